@@ -1,0 +1,47 @@
+// The error a COM member raises: number, source and description.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+namespace Com {
+
+// Base of the object-defined error numbers (vbObjectError).
+inline constexpr std::int32_t vbObjectError = static_cast<std::int32_t>(0x80040000u);
+
+struct ErroCom : std::exception
+{
+    ErroCom(std::int32_t numero, QString origem, QString descricao);
+
+    std::int32_t numero = 0;
+    QString origem;
+    QString descricao;
+
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    std::string m_what;
+};
+
+// VB run-time errors with the platform's wording.
+namespace Erros {
+inline constexpr std::int32_t ChamadaInvalida = 5;
+inline constexpr std::int32_t Estouro = 6;
+inline constexpr std::int32_t SemMemoria = 7;
+inline constexpr std::int32_t IndiceForaDoIntervalo = 9;
+inline constexpr std::int32_t DivisaoPorZero = 11;
+inline constexpr std::int32_t TiposIncompativeis = 13;
+inline constexpr std::int32_t ArquivoNaoEncontrado = 53;
+inline constexpr std::int32_t ArquivoJaExiste = 58;
+inline constexpr std::int32_t ValorDePropriedadeInvalido = 380;
+inline constexpr std::int32_t ObjetoNecessario = 424;
+} // namespace Erros
+
+// The run-time error with its usual Portuguese description.
+ErroCom erroVb(std::int32_t numero, const QString& origem = QString());
+QString descricaoErroVb(std::int32_t numero);
+
+} // namespace Com

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares the program folder and starts Ortavo.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/dependencias.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTAVO_TESTS=OFF
+cmake --build build --parallel
+if [ -x scripts/instalar.sh ]; then
+    scripts/instalar.sh build/bin
+fi
+if [ -x build/bin/ortavo ]; then
+    exec build/bin/ortavo "$@"
+fi
+echo "O programa ainda não foi construído nesta versão." >&2
+exit 1
