@@ -37,16 +37,10 @@ Formato formatoDoArquivo(const QString& caminho)
     const QByteArray cabecalho = f.read(32);
     if (cabecalho.isEmpty() || cabecalho.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return Formato::SQLite; // an empty file is an empty SQLite database
-    if (cabecalho.mid(4).startsWith("Standard Jet DB"))
+    if (cabecalho.mid(4).startsWith("Standard Jet DB") ||
+        cabecalho.mid(4).startsWith("Standard ACE DB"))
         return Formato::Jet;
     return Formato::Desconhecido;
-}
-
-QString aspas(const QString& identificador)
-{
-    QString r = identificador;
-    r.replace('"', QStringLiteral("\"\""));
-    return '"' + r + '"';
 }
 
 bool lerBooleano(const QVariant& v)
@@ -312,12 +306,12 @@ Comando ConexaoBD::fMontaSQL(const QString& tabela, int modo, const Campos& camp
     Comando c;
     QStringList nomes;
     for (const Campo& campo : campos) {
-        nomes << aspas(campo.Nome);
+        nomes << Sqlite::identificador(campo.Nome);
         c.valores << valorDoCampo(campo);
     }
     if (modo == 0) {
         c.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(aspas(tabela), nomes.join(QStringLiteral(", ")),
+                    .arg(Sqlite::identificador(tabela), nomes.join(QStringLiteral(", ")),
                          QStringList(nomes.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         return c;
     }
@@ -337,7 +331,7 @@ Comando ConexaoBD::fMontaSQL(const QString& tabela, int modo, const Campos& camp
     for (const QString& n : nomes)
         atribuicoes << n + QStringLiteral(" = ?");
     c.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                .arg(aspas(tabela), atribuicoes.join(QStringLiteral(", ")), onde);
+                .arg(Sqlite::identificador(tabela), atribuicoes.join(QStringLiteral(", ")), onde);
     return c;
 }
 

@@ -66,6 +66,13 @@ int autorizarLeitura(void* recusou, int acao, const char*, const char*, const ch
 
 } // namespace
 
+QString identificador(const QString& nome)
+{
+    QString r = nome;
+    r.replace('"', QStringLiteral("\"\""));
+    return '"' + r + '"';
+}
+
 bool registrarTextoUnicode(const QSqlDatabase& banco)
 {
     sqlite3* h = handle(banco);

@@ -3,6 +3,7 @@
 #pragma once
 
 class QSqlDatabase;
+class QString;
 
 namespace Conexil::Sqlite {
 
@@ -14,5 +15,8 @@ bool registrarTextoUnicode(const QSqlDatabase& banco);
 // *recusou becomes true when a statement was refused (the caller resets it).
 // Both return false when the connection is not an SQLite one.
 bool proibirEscrita(const QSqlDatabase& banco, bool* recusou);
+
+// A table or column name quoted for SQL text.
+QString identificador(const QString& nome);
 
 } // namespace Conexil::Sqlite

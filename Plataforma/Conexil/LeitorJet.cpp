@@ -1,6 +1,7 @@
 #include "LeitorJet.h"
 
 #include "ErrosConexil.h"
+#include "FuncoesSqlite.h"
 
 #include <Datas.h>
 
@@ -34,13 +35,6 @@ struct LiberarTabela
 {
     void operator()(MdbTableDef* t) const { mdb_free_tabledef(t); }
 };
-
-QString aspas(const QString& nome)
-{
-    QString r = nome;
-    r.replace('"', QStringLiteral("\"\""));
-    return '"' + r + '"';
-}
 
 QString tipoSqlite(int tipoJet)
 {
@@ -127,7 +121,7 @@ void copiarTabela(MdbHandle* mdb, MdbCatalogEntry* entrada, QSqlDatabase& destin
     for (unsigned c = 0; c < n; ++c) {
         colunas[c] = static_cast<MdbColumn*>(g_ptr_array_index(tabela->columns, c));
         const QString nome = QString::fromUtf8(colunas[c]->name);
-        definicoes << aspas(nome) + ' ' + tipoSqlite(colunas[c]->col_type);
+        definicoes << Sqlite::identificador(nome) + ' ' + tipoSqlite(colunas[c]->col_type);
         marcadores << QStringLiteral("?");
         if (colunas[c]->col_type == MDB_DATETIME && colunasData)
             colunasData->insert(nome.toLower());
@@ -136,11 +130,11 @@ void copiarTabela(MdbHandle* mdb, MdbCatalogEntry* entrada, QSqlDatabase& destin
     }
 
     QSqlQuery q(destino);
-    if (!q.exec(
-            QStringLiteral("CREATE TABLE %1 (%2)").arg(aspas(nomeTabela), definicoes.join(", "))))
+    if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                    .arg(Sqlite::identificador(nomeTabela), definicoes.join(", "))))
         falhaLeitura(arquivo, q.lastError().databaseText());
     if (!q.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                       .arg(aspas(nomeTabela), marcadores.join(", "))))
+                       .arg(Sqlite::identificador(nomeTabela), marcadores.join(", "))))
         falhaLeitura(arquivo, q.lastError().databaseText());
     while (mdb_fetch_row(tabela.get())) {
         for (unsigned c = 0; c < n; ++c)

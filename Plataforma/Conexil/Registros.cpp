@@ -56,7 +56,7 @@ void Registros::exigirAberto() const
 void Registros::exigirLinhaAtual() const
 {
     exigirAberto();
-    if (Eof() || m_posicao < 0)
+    if (Eof())
         lancar(Erros::SemRegistroAtual, Origem,
                QStringLiteral("Não há registro atual: o início ou o fim dos registros foi "
                               "alcançado."));

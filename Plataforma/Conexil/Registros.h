@@ -30,7 +30,6 @@ public:
 
     // Named Eof because the C library owns the name EOF as a macro.
     bool Eof() const { return !m_aberto || m_posicao >= m_linhas.size(); }
-    bool Bof() const { return !m_aberto || m_posicao < 0 || m_linhas.isEmpty(); }
     int RecordCount() const { return m_aberto ? int(m_linhas.size()) : 0; }
     // 1-based position of the current row.
     int AbsolutePosition() const { return Eof() ? -1 : int(m_posicao) + 1; }
