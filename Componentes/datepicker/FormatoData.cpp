@@ -42,34 +42,29 @@ QString formatarData(const QDateTime& data, const QString& formato)
         int usados = n;
         switch (c.unicode()) {
         case 'd':
-            usados = std::min(n, 4);
-            if (usados == 1)
-                r += QString::number(d.day());
-            else if (usados == 2)
-                r += doisDigitos(d.day());
-            else
+            if (n >= 3) {
+                usados = std::min(n, 4);
                 r += Vb::nomeDiaSemana(d.dayOfWeek() % 7 + 1, usados == 3);
+            } else {
+                usados = umOuDoisDigitos(r, n, d.day());
+            }
             break;
         case 'm':
-            usados = std::min(n, 4);
-            if (depoisDaHora && usados <= 2)
-                r += usados == 1 ? QString::number(t.minute()) : doisDigitos(t.minute());
-            else if (usados <= 2)
-                r += usados == 1 ? QString::number(d.month()) : doisDigitos(d.month());
-            else
+            if (n >= 3) {
+                usados = std::min(n, 4);
                 r += Vb::nomeMes(d.month(), usados == 3);
+            } else {
+                usados = umOuDoisDigitos(r, n, depoisDaHora ? t.minute() : d.month());
+            }
             break;
         case 'n':
-            usados = std::min(n, 2);
-            r += usados == 1 ? QString::number(t.minute()) : doisDigitos(t.minute());
+            usados = umOuDoisDigitos(r, n, t.minute());
             break;
         case 'h':
-            usados = std::min(n, 2);
-            r += usados == 1 ? QString::number(t.hour()) : doisDigitos(t.hour());
+            usados = umOuDoisDigitos(r, n, t.hour());
             break;
         case 's':
-            usados = std::min(n, 2);
-            r += usados == 1 ? QString::number(t.second()) : doisDigitos(t.second());
+            usados = umOuDoisDigitos(r, n, t.second());
             break;
         case 'y':
             if (n >= 4) {
