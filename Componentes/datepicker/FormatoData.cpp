@@ -20,6 +20,14 @@ QString doisDigitos(int v)
     return QString::number(v).rightJustified(2, '0');
 }
 
+// "x" shows the number as it is, "xx" with two digits; returns the codes used.
+int umOuDoisDigitos(QString& r, int repetidas, int valor)
+{
+    const int usados = std::min(repetidas, 2);
+    r += usados == 1 ? QString::number(valor) : doisDigitos(valor);
+    return usados;
+}
+
 } // namespace
 
 QString formatarData(const QDateTime& data, const QString& formato)
