@@ -62,17 +62,11 @@ bool LeitorArquivo::carregar(std::int64_t pos)
     return true;
 }
 
-int LeitorArquivo::byte(std::int64_t pos)
+int LeitorArquivo::byteForaDaJanela(std::int64_t pos)
 {
     if (!carregar(pos))
         return -1;
     return static_cast<unsigned char>(m_janela.constData()[pos - m_inicioJanela]);
-}
-
-std::uint8_t LeitorArquivo::byteOuZero(std::int64_t pos)
-{
-    const int b = byte(pos);
-    return b < 0 ? 0 : static_cast<std::uint8_t>(b);
 }
 
 QByteArray LeitorArquivo::ler(std::int64_t pos, std::int64_t n)

@@ -31,9 +31,19 @@ public:
     bool contem(std::int64_t pos) const { return pos >= 0 && pos < m_tamanho; }
 
     // The byte at pos, or -1 outside the file.
-    int byte(std::int64_t pos);
+    int byte(std::int64_t pos)
+    {
+        const std::int64_t dentro = pos - m_inicioJanela;
+        if (m_inicioJanela >= 0 && dentro >= 0 && dentro < m_janela.size())
+            return static_cast<unsigned char>(m_janela.constData()[dentro]);
+        return byteForaDaJanela(pos);
+    }
     // The byte at pos, 0 outside the file.
-    std::uint8_t byteOuZero(std::int64_t pos);
+    std::uint8_t byteOuZero(std::int64_t pos)
+    {
+        const int b = byte(pos);
+        return b < 0 ? 0 : static_cast<std::uint8_t>(b);
+    }
     // Up to n bytes from pos: fewer (or none) where the file ends.
     QByteArray ler(std::int64_t pos, std::int64_t n);
     // Big-endian numbers; bytes outside the file count as 0.
@@ -49,6 +59,7 @@ public:
 
 private:
     bool carregar(std::int64_t pos);
+    int byteForaDaJanela(std::int64_t pos);
 
     QFile m_arquivo;
     std::int64_t m_tamanho = 0;

@@ -9,14 +9,41 @@ namespace Sonfeld {
 
 namespace {
 
-const std::array<const char*, 4> nomesVersao = {"2.5", "Réservé", "2.0", "1.0"};
-const std::array<const char*, 4> nomesLayer = {"Réservé", "III", "II", "I"};
-const std::array<const char*, 4> nomesModo = {"Stereo", "Joint Stereo", "Double Cha", "Mono"};
+// Built once: a rejected candidate must cost no allocation.
+using Textos = std::array<QString, 4>;
+const Textos& nomesVersao()
+{
+    static const Textos t = {QStringLiteral("2.5"), QStringLiteral("Réservé"),
+                             QStringLiteral("2.0"), QStringLiteral("1.0")};
+    return t;
+}
+const Textos& nomesLayer()
+{
+    static const Textos t = {QStringLiteral("Réservé"), QStringLiteral("III"), QStringLiteral("II"),
+                             QStringLiteral("I")};
+    return t;
+}
+const Textos& nomesModo()
+{
+    static const Textos t = {QStringLiteral("Stereo"), QStringLiteral("Joint Stereo"),
+                             QStringLiteral("Double Cha"), QStringLiteral("Mono")};
+    return t;
+}
+const Textos& textosExtensaoIII()
+{
+    static const Textos t = {QStringLiteral("Stereo : OFF - MS Stereo : OFF"),
+                             QStringLiteral("Stereo : ON - MS Stereo : OFF"),
+                             QStringLiteral("Stereo : OFF - MS Stereo : ON"),
+                             QStringLiteral("Stereo : ON - MS Stereo : ON")};
+    return t;
+}
+const Textos& nomesEnfase()
+{
+    static const Textos t = {QStringLiteral("Aucun"), QStringLiteral("50/15 ms"),
+                             QStringLiteral("Réservé"), QStringLiteral("CCIT J.17")};
+    return t;
+}
 constexpr std::array<int, 4> iniciosBanda = {4, 8, 12, 16};
-const std::array<const char*, 4> textosExtensaoIII = {
-    "Stereo : OFF - MS Stereo : OFF", "Stereo : ON - MS Stereo : OFF",
-    "Stereo : OFF - MS Stereo : ON", "Stereo : ON - MS Stereo : ON"};
-const std::array<const char*, 4> nomesEnfase = {"Aucun", "50/15 ms", "Réservé", "CCIT J.17"};
 
 // Rows: MPEG-2 III, MPEG-1 III, MPEG-2 II, MPEG-1 II, MPEG-2 I, MPEG-1 I (MPEG 2.5 uses MPEG-2).
 constexpr std::array<std::array<int, 16>, 6> taxasBits = {{
@@ -75,23 +102,23 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     const int modo = b3 >> 6;
     const int extensao = (b3 >> 4) & 3;
 
-    m_valid = true;
-    m_entetePos = p;
-    m_mpeg = QString::fromUtf8(nomesVersao[versao]);
-    if (versao == 1)
-        m_valid = false;
-    m_layer = QString::fromUtf8(nomesLayer[layer]);
-    if (layer == 0)
+    // Every rejection of the header fields first; the values of a rejected candidate are dropped.
+    if (layer == 0 || (avancado && layer != 1 && layer != 2))
         return false;
-    if (avancado && layer != 1 && layer != 2)
-        return false;
-    m_crc = (b1 & 1) == 0;
     const int linha = (versao & 1) + 2 * layer - 2;
-    m_bitRate = taxasBits[linha][indiceTaxa];
-    m_frequence = taxasAmostra[versao][indiceAmostra];
-    m_padded = padding != 0;
-    if (m_frequence == 0 || m_bitRate == 0)
+    const int taxa = taxasBits[linha][indiceTaxa];
+    const int amostra = taxasAmostra[versao][indiceAmostra];
+    if (amostra == 0 || taxa == 0)
         return false;
+
+    m_valid = versao != 1;
+    m_entetePos = p;
+    m_mpeg = nomesVersao()[versao];
+    m_layer = nomesLayer()[layer];
+    m_crc = (b1 & 1) == 0;
+    m_bitRate = taxa;
+    m_frequence = amostra;
+    m_padded = padding != 0;
     const double B = m_bitRate, F = m_frequence;
     const std::int64_t tamanhoQuadro =
         layer == 3 ? (static_cast<std::int64_t>(std::trunc(12.0 * B * 1000.0 / F)) + padding) * 4
@@ -100,13 +127,13 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
         return false;
     m_frames = L / tamanhoQuadro;
     m_privateBit = (b2 & 1) != 0;
-    m_mode = QString::fromLatin1(nomesModo[modo]);
+    m_mode = nomesModo()[modo];
     if (modo == 1)
-        m_modeExt = layer == 1 ? QString::fromLatin1(textosExtensaoIII[extensao])
+        m_modeExt = layer == 1 ? textosExtensaoIII()[extensao]
                                : QStringLiteral("Bands %1 to 31").arg(iniciosBanda[extensao]);
     m_copyright = (b3 & 8) != 0;
     m_original = (b3 & 4) != 0;
-    m_emphasis = QString::fromUtf8(nomesEnfase[b3 & 3]);
+    m_emphasis = nomesEnfase()[b3 & 3];
     m_taille = L;
     m_duree = static_cast<qint64>(std::trunc((double(L - p) * 8.0 / 1000.0) / B));
 
@@ -152,9 +179,11 @@ TypeTagMpeg TypeTagMpeg::ReadMpeg(const QString& caminho, bool avancado)
             *this = TypeTagMpeg();
             return *this;
         }
-        *this = TypeTagMpeg();
         if (decodificar(leitor, p, avancado))
             return *this;
+        // Only a candidate that passed the header checks has left values behind.
+        if (!m_mpeg.isEmpty())
+            *this = TypeTagMpeg();
         inicio = p + 1;
     }
 }
