@@ -1,5 +1,6 @@
 #include "TypeTagV1.h"
 
+#include "CopiaPorSetters.h"
 #include "LeitorArquivo.h"
 #include "Reescrita.h"
 #include "TextoTag.h"
@@ -85,18 +86,16 @@ void TypeTagV1::esvaziar()
 TypeTagV1 TypeTagV1::ReadTag(const QString& caminho)
 {
     esvaziar();
-    TypeTagV1 resultado;
-    resultado.esvaziar();
     LeitorArquivo leitor;
     if (!leitor.tentarAbrir(caminho) || leitor.tamanho() < tamanhoBloco)
-        return resultado;
+        return *this; // the empty state
     const std::int64_t L = leitor.tamanho();
     const QByteArray bytes = leitor.ler(L - tamanhoBloco, tamanhoBloco - 1);
     const int faixa = leitor.byte(L - 2);
     const int genero = leitor.byte(L - 1);
     if (bytes.size() != tamanhoBloco - 1 || faixa < 0 || genero < 0 ||
         !leitor.igualSemCaixa(L - tamanhoBloco, "TAG"))
-        return resultado;
+        return *this; // the empty state
 
     const QString texto = Vb::deCp1252(bytes.mid(3));
     m_artist = ExtractField(texto, 31, 30);
@@ -109,15 +108,7 @@ TypeTagV1 TypeTagV1::ReadTag(const QString& caminho)
         m_genre = genero;
     m_valid = true;
 
-    resultado.setArtist(m_artist);
-    resultado.setAlbum(m_album);
-    resultado.setTrackNumber(m_trackNumber);
-    resultado.setTitle(m_title);
-    resultado.setGenre(m_genre);
-    resultado.setYear(m_year);
-    resultado.setComment(m_comment);
-    resultado.setValid(m_valid);
-    return resultado;
+    return copiaPorSetters(*this);
 }
 
 bool TypeTagV1::WriteTag(const QString& caminho) const

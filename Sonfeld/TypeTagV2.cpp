@@ -1,5 +1,6 @@
 #include "TypeTagV2.h"
 
+#include "CopiaPorSetters.h"
 #include "Generos.h"
 #include "LeitorArquivo.h"
 #include "Reescrita.h"
@@ -24,6 +25,19 @@ std::int64_t tamanhoDeclarado(LeitorArquivo& leitor, std::int64_t pos)
     return std::int64_t(leitor.byteOuZero(pos + 6)) * 128 * 128 * 128 +
            std::int64_t(leitor.byteOuZero(pos + 7)) * 128 * 128 +
            std::int64_t(leitor.byteOuZero(pos + 8)) * 128 + leitor.byteOuZero(pos + 9);
+}
+
+// Frame data without its string terminators. Without this a NUL-terminated text would
+// keep only what follows its last NUL, that is nothing. In a frame whose text follows a
+// description, the NUL that ends the description must stay.
+QByteArray semTerminador(QByteArray dados, bool comDescricao)
+{
+    qsizetype fim = dados.size();
+    while (fim > 0 && dados.at(fim - 1) == '\0')
+        --fim;
+    if (!comDescricao || dados.left(fim).contains('\0'))
+        dados.truncate(fim);
+    return dados;
 }
 
 void anexarBe32(QByteArray& b, std::uint32_t v)
@@ -123,13 +137,11 @@ void TypeTagV2::guardar(const QString& id, const QString& texto)
 TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
 {
     esvaziar();
-    TypeTagV2 resultado;
-    resultado.esvaziar();
     LeitorArquivo leitor;
     leitor.abrir(caminho);
     const int versao = leitor.byte(3);
     if (!leitor.igualSemCaixa(0, "ID3") || (versao != 2 && versao != 3))
-        return resultado;
+        return *this; // the empty state
     const std::int64_t S = tamanhoDeclarado(leitor, 0);
     const std::int64_t L = leitor.tamanho();
     const bool v3 = versao == 3;
@@ -152,13 +164,10 @@ TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
             D = tamanhoMaximoQuadro;
         if (D <= 0 || (v3 && id == QByteArray(4, '\0')))
             continue;
-        // A string terminator is not part of the text: without this, a NUL-terminated
-        // text would keep only what follows its last NUL, that is nothing.
-        QByteArray dados = leitor.ler(P + 1, D - 1);
-        while (dados.endsWith('\0'))
-            dados.chop(1);
-        const QString texto = CleanText(Vb::deCp1252(dados));
         const QString identificador = aparaEspacos(Vb::deCp1252(id).toUpper());
+        const QString texto = CleanText(Vb::deCp1252(semTerminador(
+            leitor.ler(P + 1, D - 1), identificador == u"COMM" || identificador == u"COM" ||
+                                          identificador == u"WXXX" || identificador == u"WXX")));
         guardar(identificador, texto);
         if (identificador == u"APIC")
             break;
@@ -166,20 +175,7 @@ TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
     }
     m_valid = true;
 
-    resultado.setValid(m_valid);
-    resultado.setArtist(m_artist);
-    resultado.setAlbum(m_album);
-    resultado.setTrackNumber(m_trackNumber);
-    resultado.setTitle(m_title);
-    resultado.setGenre(m_genre);
-    resultado.setYear(m_year);
-    resultado.setComment(m_comment);
-    resultado.setCompositeur(m_compositeur);
-    resultado.setOriginal(m_original);
-    resultado.setCopyright(m_copyright);
-    resultado.setUrl(m_url);
-    resultado.setEncode(m_encode);
-    return resultado;
+    return copiaPorSetters(*this);
 }
 
 void TypeTagV2::AddFrame(QByteArray& buffer, const QString& identificador) const

@@ -6,6 +6,8 @@
 #include <TypeTagV1.h>
 #include <TypeTagV2.h>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -122,4 +124,26 @@ TEST(Robustez, HugeDeclaredTagSizeOnASmallFile)
     // The declared size runs past the end, so there is no audio behind the tag.
     EXPECT_FALSE(TypeTagV2().WriteTag(c));
     EXPECT_EQ(pasta.ler("h.mp3"), dados);
+}
+
+TEST(Robustez, PositionsBeyondFourGigabytes)
+{
+    // A sparse file: only its first and last bytes are written.
+    Fixture::Pasta pasta;
+    const qint64 tamanho = 5'000'000'000LL;
+    const QString c = pasta.escrever("grande.mp3", Fixture::Cabecalho{}.bytes());
+    QFile f(c);
+    if (!f.resize(tamanho - 128))
+        GTEST_SKIP() << "no room for a sparse file";
+    f.open(QIODevice::Append);
+    f.write(Fixture::blocoV1("Far", "", "", "", "", 1, 2));
+    f.close();
+
+    TypeTagMpeg m;
+    const TypeTagMpeg r = m.ReadMpeg(c);
+    EXPECT_EQ(r.Taille(), tamanho);
+    EXPECT_EQ(r.Duree(), 312'500);
+    EXPECT_EQ(r.Frames(), tamanho / 417);
+    TypeTagV1 v1;
+    EXPECT_EQ(v1.ReadTag(c).Title(), QStringLiteral("Far"));
 }

@@ -158,6 +158,29 @@ TEST(TypeTagV2, FrameTextRules)
     }
 }
 
+TEST(TypeTagV2, TerminatedCommentAndUrl)
+{
+    struct Caso
+    {
+        QByteArray comentario, url;
+        QString esperadoComentario, esperadoUrl;
+    };
+    const Caso casos[] = {
+        {QByteArray("\0eng\0Hello\0", 12), QByteArray("\0d\0http://u\0", 13), "Hello", "http://u"},
+        {QByteArray("\0eng\0", 5), QByteArray("\0\0", 2), "", ""},
+        {QByteArray("\0eng\0\0", 6), QByteArray("\0desc\0", 6), "", ""},
+        {QByteArray("\0engdesc\0Hi", 12), QByteArray("\0http://v", 9), "Hi", "http://v"},
+    };
+    for (const Caso& c : casos) {
+        Fixture::Pasta pasta;
+        const TypeTagV2 r = ler(pasta.escrever(
+            "a.mp3",
+            Fixture::tagV2(3, quadroV23("COMM", c.comentario) + quadroV23("WXXX", c.url), 10)));
+        EXPECT_EQ(r.Comment(), c.esperadoComentario) << c.comentario.toHex().constData();
+        EXPECT_EQ(r.Url(), c.esperadoUrl) << c.url.toHex().constData();
+    }
+}
+
 TEST(TypeTagV2, LaterFrameWinsAndApicEndsTheScan)
 {
     Fixture::Pasta pasta;
