@@ -44,23 +44,10 @@ const QString textoSemNegativos = QStringLiteral("Este campo não aceita número
 
 // ---- property bag values ----
 
+// A number held as a number (not a text that reads as one).
 bool ehNumerico(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
+    return v.typeId() != QMetaType::QString && v.typeId() != QMetaType::Bool && Vb::IsNumeric(v);
 }
 
 bool paraBool(const QVariant& v)

@@ -228,6 +228,17 @@ TEST(LintraWidget, TypingOverTheBoundShowsTheBound)
     EXPECT_EQ(j.caixa->Text(), "100");
 }
 
+TEST(LintraWidget, CaseRuleRewritesWhileTypingAndKeepsTheCaret)
+{
+    Janela j;
+    j.caixa->setAllUpperCase(true);
+    QTest::keyClicks(j.box(), "ac");
+    QTest::keyClick(j.box(), Qt::Key_Left);
+    QTest::keyClicks(j.box(), "b'");
+    EXPECT_EQ(j.caixa->Text(), "AB`C");
+    EXPECT_EQ(j.caixa->SelStart(), 3);
+}
+
 TEST(LintraWidget, NumericBoxRefusesClipboardKeysAndTypesTheSeparator)
 {
     Janela j;
