@@ -6,7 +6,7 @@ pacotes=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    mdbtools-dev libssl-dev
+    mdbtools-dev libsqlite3-dev libssl-dev
     fonts-dejavu-core sqlite3
 )
 
