@@ -7,6 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace Conexil {
+class ConexaoBD;
+}
+
 namespace Utilvar {
 
 class ObjetoGlobal : public QObject
@@ -22,6 +26,11 @@ public:
     // same value back does not loop.
     void setSkinPath(const QString& caminho);
 
+    // The live connection after login, owned by the connection library; cleared at shutdown
+    // before it closes.
+    Conexil::ConexaoBD* Conexao() const { return m_conexao; }
+    void setConexao(Conexil::ConexaoBD* conexao) { m_conexao = conexao; }
+
     // The window most recently registered with fRegistraJanela; null once it is gone.
     QWidget* janelaRegistrada() const { return m_janela; }
     void setJanelaRegistrada(QWidget* janela) { m_janela = janela; }
@@ -31,6 +40,7 @@ signals:
 
 private:
     QString m_skinPath;
+    Conexil::ConexaoBD* m_conexao = nullptr;
     QPointer<QWidget> m_janela;
 };
 

@@ -3,8 +3,9 @@
 //
 // Call style: the operations are free functions in namespace Utilvar
 // (Utilvar::fLeConfig(...), Utilvar::fTrataErro(...)); the library's state (SkinPath with its
-// ChangeSkinPath signal, the registered window) lives on one QObject, Utilvar::global(), so
-// callers connect to it like to any object. Every dialog goes through Utilvar::dialogos().
+// ChangeSkinPath signal, the live connection, the registered window) lives on one QObject,
+// Utilvar::global(), so callers connect to it like to any object. Every dialog goes through
+// Utilvar::dialogos().
 #pragma once
 
 #include "Dialogos.h"
@@ -12,6 +13,7 @@
 #include "ObjetoGlobal.h"
 #include "UtilArquivos.h"
 #include "UtilConfig.h"
+#include "UtilDados.h"
 #include "UtilJanelas.h"
 #include "UtilMensagens.h"
 #include "UtilValores.h"
