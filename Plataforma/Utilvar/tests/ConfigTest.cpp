@@ -1,6 +1,8 @@
 #include <UtilConfig.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -97,6 +99,7 @@ TEST_F(Config, DeletingAKeyOrAWholeSection)
 TEST_F(Config, ValuesWrittenByOtherProgramsReadAsText)
 {
     const QString arquivo = direto().fileName();
+    QDir().mkpath(QFileInfo(arquivo).path());
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[config_bd]\ninstall_bd=1\n\n[1]\n2=1\nnota=a,b\n");
