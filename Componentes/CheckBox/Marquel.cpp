@@ -191,7 +191,11 @@ void Marquel::aoMudarValor()
     bool v = Value();
     emit Click(&v);
     setValue(v);
-    m_desenho->MakeCheckBox(this);
+    try {
+        m_desenho->MakeCheckBox(this);
+    } catch (const Com::ErroCom&) {
+        // Drawing never fails a click: without hooks the box keeps the platform's look.
+    }
 }
 
 void Marquel::UncheckGroup()

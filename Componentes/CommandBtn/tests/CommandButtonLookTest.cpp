@@ -96,3 +96,29 @@ TEST(CommandButtonLook, PictureShowsOnTopOfTheFace)
     EXPECT_EQ(img.pixelColor(8, 8), QColor(200, 30, 30));
     EXPECT_EQ(img.pixelColor(40, 0), QColor(0, 60, 116));
 }
+
+TEST(CommandButtonLook, SystemForeColourUsesItsCurrentValue)
+{
+    const QPalette antes = QApplication::palette();
+    QPalette p = antes;
+    p.setColor(QPalette::ButtonText, QColor(1, 2, 250));
+    QApplication::setPalette(p);
+    {
+        QWidget janela;
+        auto* b = new CommandButton(&janela);
+        b->setGeometry(0, 0, 160, 40);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(22);
+        f.setBold(true);
+        b->setFont(f);
+        b->setCaption(QStringLiteral("MMMM"));
+        b->setForeColor(Com::CorSistema::TextoBotao);
+        const QImage img = b->superficie();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(1, 2, 250);
+        EXPECT_GT(n, 0);
+    }
+    QApplication::setPalette(antes);
+}

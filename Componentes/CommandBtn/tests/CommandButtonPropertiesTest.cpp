@@ -313,3 +313,17 @@ TEST(CommandButtonProperties, CaptionDerivesTheAccessKey)
     b->ReadProperties(bag);
     EXPECT_EQ(b->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
 }
+
+TEST(CommandButtonProperties, SomeSettersWaitForTheNextRepaint)
+{
+    Recipiente r;
+    CommandButton* b = r.novo();
+    b->setCaption(QStringLiteral("Texto"));
+    b->setAlignCaption(9);
+    const QImage antes = b->superficie();
+    b->setCaptionPosX(30);
+    b->setForeHover(0x0000FF);
+    EXPECT_EQ(b->superficie(), antes);
+    b->setFaceColor(b->FaceColor()); // any repaint
+    EXPECT_NE(b->superficie(), antes);
+}
