@@ -105,7 +105,7 @@ Valor fIsNumeric(Interpretador&, Args a)
     const Valor& v = arg(a, 0);
     if (v.ehTexto())
         return Valor::logico(numeroDeTexto(v.texto()).has_value());
-    return Valor::logico(v.ehNumerico() && v.tag() != Tag::Data);
+    return Valor::logico(v.ehVazio() || (v.ehNumerico() && v.tag() != Tag::Data));
 }
 Valor fIsDate(Interpretador&, Args a)
 {

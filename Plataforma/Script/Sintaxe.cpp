@@ -12,7 +12,7 @@ namespace {
 
 // Nesting deeper than this is refused so that hostile input cannot exhaust the stack while
 // parsing, evaluating or freeing the tree.
-constexpr int profundidadeMaxima = 200;
+constexpr int profundidadeMaxima = 120;
 constexpr int alturaMaxima = 400;
 
 struct Contexto
@@ -816,8 +816,8 @@ private:
 
     ExprP negacao()
     {
-        Profundidade guarda(*this);
         if (kw(Kw::Not)) {
+            Profundidade guarda(*this);
             auto u = novo<EUnario>();
             avancar();
             u->op = Op::Not;
@@ -897,8 +897,8 @@ private:
 
     ExprP sinal()
     {
-        Profundidade guarda(*this);
         if (atual().tipo == T::Menos || atual().tipo == T::Mais) {
+            Profundidade guarda(*this);
             auto u = novo<EUnario>();
             u->op = atual().tipo == T::Menos ? Op::Negativo : Op::Positivo;
             avancar();
@@ -925,7 +925,6 @@ private:
     // name, name(args), obj.member, chained; a literal or (expr) otherwise.
     ExprP postfixo(bool semArgsFinais = false)
     {
-        Profundidade guarda(*this);
         ExprP e = primario();
         for (;;) {
             if (atual().tipo == T::Ponto) {
@@ -947,6 +946,7 @@ private:
                     return e;
                 auto c = novo<EChamada>();
                 avancar();
+                Profundidade guarda(*this);
                 if (atual().tipo != T::FechaP) {
                     for (;;) {
                         if (atual().tipo == T::Virgula || atual().tipo == T::FechaP)
