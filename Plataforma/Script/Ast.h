@@ -156,7 +156,9 @@ struct SAtribuir : Instr
     SAtribuir() : Instr(TipoInstr::Atribuir) {}
     ExprP alvo, valor;
     bool set = false;
-    bool anexar = false; // name = name & rhs: appended in place when rhs cannot touch name
+    // name = name & a & b ...: the parts appended in place when none of them can touch name.
+    bool anexar = false;
+    std::vector<const Expr*> partes;
 };
 
 struct SChamar : Instr

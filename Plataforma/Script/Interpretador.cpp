@@ -340,8 +340,14 @@ Valor Interpretador::avaliar(const Expr* e)
     }
     case TipoExpr::Binario: {
         auto* b = static_cast<const EBinario*>(e);
-        const Valor x = avaliar(b->a.get());
+        Valor x = avaliar(b->a.get());
         const Valor y = avaliar(b->b.get());
+        // A text made by the left side alone can grow in place: a & b & c copies once.
+        if (b->op == Op::Concatenar && x.textoUnico() && y.ehTexto()) {
+            verificarTamanho(x.texto().size() + y.texto().size());
+            x.anexarTexto(y.texto());
+            return x;
+        }
         return operar(b->op, x, y, b->literalA, b->literalB);
     }
     case TipoExpr::Unario: {
@@ -724,7 +730,8 @@ bool Interpretador::soVariaveis(const Expr* e)
             return true;
         if (n->cache.geracao != m_geracao)
             return false;
-        return n->cache.tipo == Resolucao::Global || n->cache.tipo == Resolucao::Local;
+        return n->cache.tipo == Resolucao::Global || n->cache.tipo == Resolucao::Local ||
+               (n->cache.tipo == Resolucao::Embutida && !embutida(n->cache.indice).funcao);
     }
     case TipoExpr::Binario: {
         auto* b = static_cast<const EBinario*>(e);
@@ -742,24 +749,27 @@ bool Interpretador::soVariaveis(const Expr* e)
 bool Interpretador::anexar(const SAtribuir& s)
 {
     auto* n = const_cast<ENome*>(static_cast<const ENome*>(s.alvo.get()));
-    const Expr* direita = static_cast<const EBinario*>(s.valor.get())->b.get();
-    if (!soVariaveis(direita))
-        return false;
+    for (const Expr* p : s.partes)
+        if (!soVariaveis(p))
+            return false;
     if (n->slot < 0 && resolver(n).tipo != Resolucao::Global && resolver(n).tipo != Resolucao::Local)
         return false;
     Valor* alvo = referencia(n, false, true);
     if (!alvo || !alvo->ehTexto())
         return false;
-    const Valor v = avaliar(direita);
-    if (v.ehNulo())
-        return true;
-    if (v.ehTexto()) {
-        verificarTamanho(alvo->texto().size() + v.texto().size());
-        alvo->anexarTexto(v.texto());
-    } else {
-        const QString t = paraTexto(v);
-        verificarTamanho(alvo->texto().size() + t.size());
-        alvo->anexarTexto(t);
+    // The parts cannot change the variable, so working them out first keeps the order.
+    ArgsLocais valores;
+    valores.redimensionar(s.partes.size());
+    for (size_t i = 0; i < s.partes.size(); ++i)
+        valores[i] = avaliar(s.partes[i]);
+    for (size_t i = 0; i < s.partes.size(); ++i) {
+        const Valor& v = valores[i];
+        if (v.ehNulo())
+            continue;
+        const QString t = v.ehTexto() ? QString() : paraTexto(v);
+        const QStringView vista = v.ehTexto() ? v.texto() : QStringView(t);
+        verificarTamanho(alvo->texto().size() + vista.size());
+        alvo->anexarTexto(vista);
     }
     return true;
 }

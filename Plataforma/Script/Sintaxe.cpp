@@ -340,17 +340,26 @@ private:
         return s;
     }
 
-    // name = name & rhs, where rhs holds no call that could change name.
+    // name = name & a & b ..., where the parts hold no call that could change name.
     static void marcarAnexar(SAtribuir& s)
     {
-        if (s.set || s.alvo->tipo != TipoExpr::Nome || s.valor->tipo != TipoExpr::Binario)
+        if (s.set || s.alvo->tipo != TipoExpr::Nome)
             return;
-        auto* b = static_cast<EBinario*>(s.valor.get());
-        if (b->op != Op::Concatenar || b->a->tipo != TipoExpr::Nome)
+        std::vector<const Expr*> partes;
+        const Expr* e = s.valor.get();
+        while (e->tipo == TipoExpr::Binario &&
+               static_cast<const EBinario*>(e)->op == Op::Concatenar) {
+            auto* b = static_cast<const EBinario*>(e);
+            if (!semChamadas(b->b.get()))
+                return;
+            partes.push_back(b->b.get());
+            e = b->a.get();
+        }
+        if (partes.empty() || e->tipo != TipoExpr::Nome ||
+            static_cast<const ENome*>(e)->chave != static_cast<ENome*>(s.alvo.get())->chave)
             return;
-        if (static_cast<ENome*>(b->a.get())->chave != static_cast<ENome*>(s.alvo.get())->chave)
-            return;
-        s.anexar = semChamadas(b->b.get());
+        s.partes.assign(partes.rbegin(), partes.rend());
+        s.anexar = true;
     }
     static bool semChamadas(const Expr* e)
     {

@@ -10,7 +10,8 @@ Valor Valor::texto(QStringView s)
     if (s.size() <= curtoMax) {
         Valor v = comTag(Tag::TextoCurto);
         v.m_b[1] = std::uint8_t(s.size());
-        std::memcpy(v.m_b + 2, s.utf16(), size_t(s.size()) * 2);
+        if (!s.isEmpty())
+            std::memcpy(v.m_b + 2, s.utf16(), size_t(s.size()) * 2);
         return v;
     }
     return texto(s.toString());
@@ -151,6 +152,8 @@ void Valor::anexarTexto(QStringView s)
 {
     if (tag() == Tag::TextoCurto) {
         const int n = m_b[1];
+        if (s.isEmpty())
+            return;
         if (n + s.size() <= curtoMax) {
             std::memcpy(m_b + 2 + n * 2, s.utf16(), size_t(s.size()) * 2);
             m_b[1] = std::uint8_t(n + s.size());

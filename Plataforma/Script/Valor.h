@@ -148,6 +148,8 @@ public:
     const Valor& deref() const { return ehRef() ? *alvo() : *this; }
     Valor& deref() { return ehRef() ? *alvo() : *this; }
 
+    // A long text no other value shares.
+    bool textoUnico() const { return tag() == Tag::TextoLongo && qs()->isDetached(); }
     // Appends to a text in place (the text is unshared after the first append).
     void anexarTexto(QStringView s);
 
