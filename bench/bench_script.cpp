@@ -19,8 +19,7 @@ void rodar(benchmark::State& estado, const char* programa, std::int64_t passos)
 
 void BM_LacoAritmetico(benchmark::State& estado)
 {
-    rodar(estado,
-          "Sub Rodar\n s = 0\n For i = 1 To 100000\n  s = s + i * 2 Mod 7\n Next\nEnd Sub",
+    rodar(estado, "Sub Rodar\n s = 0\n For i = 1 To 100000\n  s = s + i * 2 Mod 7\n Next\nEnd Sub",
           100000);
 }
 BENCHMARK(BM_LacoAritmetico)->Unit(benchmark::kMillisecond);

@@ -68,10 +68,10 @@ struct Resolucao
         Nada,
         Global,
         Procedimento,
-        Publicado,        // an object given by the host
-        MembroPublicado,  // a member of such an object, visible as a global name
-        Embutida,         // built-in function or constant
-        Local,            // implicit local of a procedure
+        Publicado,       // an object given by the host
+        MembroPublicado, // a member of such an object, visible as a global name
+        Embutida,        // built-in function or constant
+        Local,           // implicit local of a procedure
     };
     std::uint32_t geracao = 0;
     Tipo tipo = Nada;
@@ -82,7 +82,7 @@ struct ENome : Expr
 {
     ENome() : Expr(TipoExpr::Nome) {}
     QString nome;
-    QString chave; // lower case
+    QString chave;          // lower case
     int slot = -1;          // declared local (or parameter) of the enclosing procedure
     int slotImplicito = -1; // slot used when the name turns out to be an implicit local
     bool retorno = false;   // the enclosing function's own name: its result
@@ -271,7 +271,7 @@ struct Procedimento
         bool byRef = true;
     };
     std::vector<Parametro> params; // slots 1..n; slot 0 is the function's result
-    int espacos = 1; // frame size in values
+    int espacos = 1;               // frame size in values
     Bloco corpo;
     int linha = 0, coluna = 0;
 };

@@ -25,7 +25,10 @@ Valor valorSimples(const Valor& v)
     return p;
 }
 
-std::optional<double> numeroDeTexto(QStringView s) { return Vb::lerNumero(s.toString()); }
+std::optional<double> numeroDeTexto(QStringView s)
+{
+    return Vb::lerNumero(s.toString());
+}
 
 void verificarTamanho(qsizetype n)
 {
@@ -85,9 +88,18 @@ template <typename I> I inteiroEmFaixa(const Valor& entrada)
 }
 } // namespace
 
-std::int32_t paraLongo(const Valor& v) { return inteiroEmFaixa<std::int32_t>(v); }
-std::int16_t paraInteiro(const Valor& v) { return inteiroEmFaixa<std::int16_t>(v); }
-std::uint8_t paraByte(const Valor& v) { return inteiroEmFaixa<std::uint8_t>(v); }
+std::int32_t paraLongo(const Valor& v)
+{
+    return inteiroEmFaixa<std::int32_t>(v);
+}
+std::int16_t paraInteiro(const Valor& v)
+{
+    return inteiroEmFaixa<std::int16_t>(v);
+}
+std::uint8_t paraByte(const Valor& v)
+{
+    return inteiroEmFaixa<std::uint8_t>(v);
+}
 
 std::int64_t paraMoeda(const Valor& entrada)
 {
@@ -144,7 +156,10 @@ bool condicao(const Valor& entrada)
     return paraLogico(v);
 }
 
-QString textoDuplo(double d) { return Vb::CStr(d); }
+QString textoDuplo(double d)
+{
+    return Vb::CStr(d);
+}
 
 QString textoSimples(float f)
 {
@@ -179,10 +194,19 @@ QString textoMoeda(std::int64_t escalado)
     return negativo ? '-' + s : s;
 }
 
-QDateTime dataDeSerial(double serial) { return Vb::deSerial(serial); }
-double serialDeData(const QDateTime& d) { return Vb::paraSerial(d); }
+QDateTime dataDeSerial(double serial)
+{
+    return Vb::deSerial(serial);
+}
+double serialDeData(const QDateTime& d)
+{
+    return Vb::paraSerial(d);
+}
 
-QString textoData(double serial) { return Vb::CStrData(Vb::deSerial(serial)); }
+QString textoData(double serial)
+{
+    return Vb::CStrData(Vb::deSerial(serial));
+}
 
 QString paraTexto(const Valor& entrada)
 {

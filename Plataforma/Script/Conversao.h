@@ -12,14 +12,14 @@ namespace Script {
 // An object used as a value: its default member, or error 438.
 Valor valorSimples(const Valor& v);
 
-double paraDuplo(const Valor& v);          // CDbl
-std::int32_t paraLongo(const Valor& v);    // CLng: halves to even, 6 when out of range
-std::int16_t paraInteiro(const Valor& v);  // CInt
-std::uint8_t paraByte(const Valor& v);     // CByte
-std::int64_t paraMoeda(const Valor& v);    // CCur, scaled by 10,000
-double paraData(const Valor& v);           // CDate, as a serial
-bool paraLogico(const Valor& v);           // CBool
-QString paraTexto(const Valor& v);         // CStr: 94 for Null
+double paraDuplo(const Valor& v);         // CDbl
+std::int32_t paraLongo(const Valor& v);   // CLng: halves to even, 6 when out of range
+std::int16_t paraInteiro(const Valor& v); // CInt
+std::uint8_t paraByte(const Valor& v);    // CByte
+std::int64_t paraMoeda(const Valor& v);   // CCur, scaled by 10,000
+double paraData(const Valor& v);          // CDate, as a serial
+bool paraLogico(const Valor& v);          // CBool
+QString paraTexto(const Valor& v);        // CStr: 94 for Null
 // For If, While and Until: Null counts as false.
 bool condicao(const Valor& v);
 

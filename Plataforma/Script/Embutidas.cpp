@@ -26,15 +26,30 @@ namespace {
 
 // ---- argument helpers
 
-bool temArg(Args a, size_t i) { return i < a.size() && !a[i].deref().ehVazio(); }
-const Valor& arg(Args a, size_t i) { return a[i].deref(); }
-bool nulo(Args a, size_t i) { return i < a.size() && a[i].deref().ehNulo(); }
+bool temArg(Args a, size_t i)
+{
+    return i < a.size() && !a[i].deref().ehVazio();
+}
+const Valor& arg(Args a, size_t i)
+{
+    return a[i].deref();
+}
+bool nulo(Args a, size_t i)
+{
+    return i < a.size() && a[i].deref().ehNulo();
+}
 std::int32_t longoOu(Args a, size_t i, std::int32_t padrao)
 {
     return temArg(a, i) ? paraLongo(arg(a, i)) : padrao;
 }
-QString textoDe(const Valor& v) { return v.ehNulo() ? QString() : paraTexto(v); }
-[[noreturn]] void invalido() { throw ErroExecucao(Erro::ChamadaInvalida); }
+QString textoDe(const Valor& v)
+{
+    return v.ehNulo() ? QString() : paraTexto(v);
+}
+[[noreturn]] void invalido()
+{
+    throw ErroExecucao(Erro::ChamadaInvalida);
+}
 
 Valor texto(QString s)
 {
@@ -57,13 +72,34 @@ Qt::CaseSensitivity comparacao(Args a, size_t i)
 
 // ---- conversions and types
 
-Valor fCBool(Interpretador&, Args a) { return Valor::logico(paraLogico(arg(a, 0))); }
-Valor fCByte(Interpretador&, Args a) { return Valor::byte(paraByte(arg(a, 0))); }
-Valor fCCur(Interpretador&, Args a) { return Valor::moeda(paraMoeda(arg(a, 0))); }
-Valor fCDate(Interpretador&, Args a) { return Valor::data(paraData(arg(a, 0))); }
-Valor fCDbl(Interpretador&, Args a) { return Valor::duplo(paraDuplo(arg(a, 0))); }
-Valor fCInt(Interpretador&, Args a) { return Valor::inteiro(paraInteiro(arg(a, 0))); }
-Valor fCLng(Interpretador&, Args a) { return Valor::longo(paraLongo(arg(a, 0))); }
+Valor fCBool(Interpretador&, Args a)
+{
+    return Valor::logico(paraLogico(arg(a, 0)));
+}
+Valor fCByte(Interpretador&, Args a)
+{
+    return Valor::byte(paraByte(arg(a, 0)));
+}
+Valor fCCur(Interpretador&, Args a)
+{
+    return Valor::moeda(paraMoeda(arg(a, 0)));
+}
+Valor fCDate(Interpretador&, Args a)
+{
+    return Valor::data(paraData(arg(a, 0)));
+}
+Valor fCDbl(Interpretador&, Args a)
+{
+    return Valor::duplo(paraDuplo(arg(a, 0)));
+}
+Valor fCInt(Interpretador&, Args a)
+{
+    return Valor::inteiro(paraInteiro(arg(a, 0)));
+}
+Valor fCLng(Interpretador&, Args a)
+{
+    return Valor::longo(paraLongo(arg(a, 0)));
+}
 Valor fCSng(Interpretador&, Args a)
 {
     const double d = paraDuplo(arg(a, 0));
@@ -71,35 +107,70 @@ Valor fCSng(Interpretador&, Args a)
         throw ErroExecucao(Erro::Estouro);
     return Valor::simples(float(d));
 }
-Valor fCStr(Interpretador&, Args a) { return texto(paraTexto(arg(a, 0))); }
+Valor fCStr(Interpretador&, Args a)
+{
+    return texto(paraTexto(arg(a, 0)));
+}
 
 QString nomeDoTipo(const Valor& v)
 {
     switch (v.tag()) {
-    case Tag::Vazio: return QStringLiteral("Empty");
-    case Tag::Nulo: return QStringLiteral("Null");
-    case Tag::Logico: return QStringLiteral("Boolean");
-    case Tag::Byte: return QStringLiteral("Byte");
-    case Tag::Inteiro: return QStringLiteral("Integer");
-    case Tag::Longo: return QStringLiteral("Long");
-    case Tag::Simples: return QStringLiteral("Single");
-    case Tag::Duplo: return QStringLiteral("Double");
-    case Tag::Moeda: return QStringLiteral("Currency");
-    case Tag::Data: return QStringLiteral("Date");
+    case Tag::Vazio:
+        return QStringLiteral("Empty");
+    case Tag::Nulo:
+        return QStringLiteral("Null");
+    case Tag::Logico:
+        return QStringLiteral("Boolean");
+    case Tag::Byte:
+        return QStringLiteral("Byte");
+    case Tag::Inteiro:
+        return QStringLiteral("Integer");
+    case Tag::Longo:
+        return QStringLiteral("Long");
+    case Tag::Simples:
+        return QStringLiteral("Single");
+    case Tag::Duplo:
+        return QStringLiteral("Double");
+    case Tag::Moeda:
+        return QStringLiteral("Currency");
+    case Tag::Data:
+        return QStringLiteral("Date");
     case Tag::TextoCurto:
-    case Tag::TextoLongo: return QStringLiteral("String");
-    case Tag::Objeto: return v.objeto() ? v.objeto()->nomeTipo() : QStringLiteral("Nothing");
-    case Tag::Matriz: return QStringLiteral("Variant()");
-    case Tag::Ref: break;
+    case Tag::TextoLongo:
+        return QStringLiteral("String");
+    case Tag::Objeto:
+        return v.objeto() ? v.objeto()->nomeTipo() : QStringLiteral("Nothing");
+    case Tag::Matriz:
+        return QStringLiteral("Variant()");
+    case Tag::Ref:
+        break;
     }
     return QString();
 }
-Valor fTypeName(Interpretador&, Args a) { return Valor::texto(nomeDoTipo(arg(a, 0))); }
-Valor fVarType(Interpretador&, Args a) { return inteiroAjustado(int(arg(a, 0).tipoVar())); }
-Valor fIsArray(Interpretador&, Args a) { return Valor::logico(arg(a, 0).ehMatriz()); }
-Valor fIsEmpty(Interpretador&, Args a) { return Valor::logico(arg(a, 0).ehVazio()); }
-Valor fIsNull(Interpretador&, Args a) { return Valor::logico(arg(a, 0).ehNulo()); }
-Valor fIsObject(Interpretador&, Args a) { return Valor::logico(arg(a, 0).ehObjeto()); }
+Valor fTypeName(Interpretador&, Args a)
+{
+    return Valor::texto(nomeDoTipo(arg(a, 0)));
+}
+Valor fVarType(Interpretador&, Args a)
+{
+    return inteiroAjustado(int(arg(a, 0).tipoVar()));
+}
+Valor fIsArray(Interpretador&, Args a)
+{
+    return Valor::logico(arg(a, 0).ehMatriz());
+}
+Valor fIsEmpty(Interpretador&, Args a)
+{
+    return Valor::logico(arg(a, 0).ehVazio());
+}
+Valor fIsNull(Interpretador&, Args a)
+{
+    return Valor::logico(arg(a, 0).ehNulo());
+}
+Valor fIsObject(Interpretador&, Args a)
+{
+    return Valor::logico(arg(a, 0).ehObjeto());
+}
 Valor fIsNumeric(Interpretador&, Args a)
 {
     const Valor& v = arg(a, 0);
@@ -164,10 +235,22 @@ template <double (*F)(double)> Valor arredondarPara(const Valor& entrada)
         return Valor::data(F(v.d()));
     return Valor::duplo(F(v.d()));
 }
-double piso(double d) { return std::floor(d); }
-double truncar(double d) { return std::trunc(d); }
-Valor fInt(Interpretador&, Args a) { return arredondarPara<piso>(arg(a, 0)); }
-Valor fFix(Interpretador&, Args a) { return arredondarPara<truncar>(arg(a, 0)); }
+double piso(double d)
+{
+    return std::floor(d);
+}
+double truncar(double d)
+{
+    return std::trunc(d);
+}
+Valor fInt(Interpretador&, Args a)
+{
+    return arredondarPara<piso>(arg(a, 0));
+}
+Valor fFix(Interpretador&, Args a)
+{
+    return arredondarPara<truncar>(arg(a, 0));
+}
 
 Valor fSgn(Interpretador&, Args a)
 {
@@ -204,16 +287,46 @@ template <double (*F)(double)> Valor matematica(Args a)
         throw ErroExecucao(Erro::Estouro);
     return Valor::duplo(r);
 }
-double seno(double d) { return std::sin(d); }
-double cosseno(double d) { return std::cos(d); }
-double tangente(double d) { return std::tan(d); }
-double arcoTangente(double d) { return std::atan(d); }
-double exponencial(double d) { return std::exp(d); }
-Valor fSin(Interpretador&, Args a) { return matematica<seno>(a); }
-Valor fCos(Interpretador&, Args a) { return matematica<cosseno>(a); }
-Valor fTan(Interpretador&, Args a) { return matematica<tangente>(a); }
-Valor fAtn(Interpretador&, Args a) { return matematica<arcoTangente>(a); }
-Valor fExp(Interpretador&, Args a) { return matematica<exponencial>(a); }
+double seno(double d)
+{
+    return std::sin(d);
+}
+double cosseno(double d)
+{
+    return std::cos(d);
+}
+double tangente(double d)
+{
+    return std::tan(d);
+}
+double arcoTangente(double d)
+{
+    return std::atan(d);
+}
+double exponencial(double d)
+{
+    return std::exp(d);
+}
+Valor fSin(Interpretador&, Args a)
+{
+    return matematica<seno>(a);
+}
+Valor fCos(Interpretador&, Args a)
+{
+    return matematica<cosseno>(a);
+}
+Valor fTan(Interpretador&, Args a)
+{
+    return matematica<tangente>(a);
+}
+Valor fAtn(Interpretador&, Args a)
+{
+    return matematica<arcoTangente>(a);
+}
+Valor fExp(Interpretador&, Args a)
+{
+    return matematica<exponencial>(a);
+}
 Valor fLog(Interpretador&, Args a)
 {
     if (!nulo(a, 0) && paraDuplo(arg(a, 0)) <= 0)
@@ -234,13 +347,16 @@ Valor fRnd(Interpretador& in, Args a)
     in.ultimoRnd() = Com::rnd();
     return Valor::simples(float(in.ultimoRnd()));
 }
-Valor fRandomize(Interpretador&, Args) { return Valor(); }
+Valor fRandomize(Interpretador&, Args)
+{
+    return Valor();
+}
 
 QString emBase(const Valor& v, int base)
 {
     std::int64_t n;
-    bool curto = v.tag() == Tag::Byte || v.tag() == Tag::Inteiro || v.tag() == Tag::Logico ||
-                 v.ehVazio();
+    bool curto =
+        v.tag() == Tag::Byte || v.tag() == Tag::Inteiro || v.tag() == Tag::Logico || v.ehVazio();
     if (curto)
         n = v.ehVazio() ? 0 : v.i();
     else
@@ -275,8 +391,14 @@ template <typename F> Valor sobreTexto(Args a, F f)
         return Valor::nulo();
     return texto(f(paraTexto(arg(a, 0))));
 }
-Valor fLCase(Interpretador&, Args a) { return sobreTexto(a, [](const QString& s) { return s.toLower(); }); }
-Valor fUCase(Interpretador&, Args a) { return sobreTexto(a, [](const QString& s) { return s.toUpper(); }); }
+Valor fLCase(Interpretador&, Args a)
+{
+    return sobreTexto(a, [](const QString& s) { return s.toLower(); });
+}
+Valor fUCase(Interpretador&, Args a)
+{
+    return sobreTexto(a, [](const QString& s) { return s.toUpper(); });
+}
 QString semBrancosEsquerda(const QString& s)
 {
     qsizetype i = 0;
@@ -291,8 +413,14 @@ QString semBrancosDireita(const QString& s)
         --n;
     return s.left(n);
 }
-Valor fLTrim(Interpretador&, Args a) { return sobreTexto(a, semBrancosEsquerda); }
-Valor fRTrim(Interpretador&, Args a) { return sobreTexto(a, semBrancosDireita); }
+Valor fLTrim(Interpretador&, Args a)
+{
+    return sobreTexto(a, semBrancosEsquerda);
+}
+Valor fRTrim(Interpretador&, Args a)
+{
+    return sobreTexto(a, semBrancosDireita);
+}
 Valor fTrim(Interpretador&, Args a)
 {
     return sobreTexto(a, [](const QString& s) { return semBrancosDireita(semBrancosEsquerda(s)); });
@@ -567,13 +695,25 @@ Valor limite(Args a, bool superior)
         throw ErroExecucao(Erro::Indice);
     return Valor::longo(superior ? m.ub[size_t(dim) - 1] : 0);
 }
-Valor fLBound(Interpretador&, Args a) { return limite(a, false); }
-Valor fUBound(Interpretador&, Args a) { return limite(a, true); }
+Valor fLBound(Interpretador&, Args a)
+{
+    return limite(a, false);
+}
+Valor fUBound(Interpretador&, Args a)
+{
+    return limite(a, true);
+}
 
 // ---- dates
 
-QDateTime dataArg(Args a, size_t i) { return dataDeSerial(paraData(arg(a, i))); }
-Valor dataDe(const QDateTime& d) { return Valor::data(serialDeData(d)); }
+QDateTime dataArg(Args a, size_t i)
+{
+    return dataDeSerial(paraData(arg(a, i)));
+}
+Valor dataDe(const QDateTime& d)
+{
+    return Valor::data(serialDeData(d));
+}
 
 template <int (*F)(const QDateTime&)> Valor parteData(Args a)
 {
@@ -581,18 +721,54 @@ template <int (*F)(const QDateTime&)> Valor parteData(Args a)
         return Valor::nulo();
     return Valor::inteiro(std::int16_t(F(dataArg(a, 0))));
 }
-int ano(const QDateTime& d) { return d.date().year(); }
-int mes(const QDateTime& d) { return d.date().month(); }
-int dia(const QDateTime& d) { return d.date().day(); }
-int hora(const QDateTime& d) { return d.time().hour(); }
-int minuto(const QDateTime& d) { return d.time().minute(); }
-int segundo(const QDateTime& d) { return d.time().second(); }
-Valor fYear(Interpretador&, Args a) { return parteData<ano>(a); }
-Valor fMonth(Interpretador&, Args a) { return parteData<mes>(a); }
-Valor fDay(Interpretador&, Args a) { return parteData<dia>(a); }
-Valor fHour(Interpretador&, Args a) { return parteData<hora>(a); }
-Valor fMinute(Interpretador&, Args a) { return parteData<minuto>(a); }
-Valor fSecond(Interpretador&, Args a) { return parteData<segundo>(a); }
+int ano(const QDateTime& d)
+{
+    return d.date().year();
+}
+int mes(const QDateTime& d)
+{
+    return d.date().month();
+}
+int dia(const QDateTime& d)
+{
+    return d.date().day();
+}
+int hora(const QDateTime& d)
+{
+    return d.time().hour();
+}
+int minuto(const QDateTime& d)
+{
+    return d.time().minute();
+}
+int segundo(const QDateTime& d)
+{
+    return d.time().second();
+}
+Valor fYear(Interpretador&, Args a)
+{
+    return parteData<ano>(a);
+}
+Valor fMonth(Interpretador&, Args a)
+{
+    return parteData<mes>(a);
+}
+Valor fDay(Interpretador&, Args a)
+{
+    return parteData<dia>(a);
+}
+Valor fHour(Interpretador&, Args a)
+{
+    return parteData<hora>(a);
+}
+Valor fMinute(Interpretador&, Args a)
+{
+    return parteData<minuto>(a);
+}
+Valor fSecond(Interpretador&, Args a)
+{
+    return parteData<segundo>(a);
+}
 
 // 1 = Sunday ... 7 = Saturday, counted from `primeiro` (0 takes Sunday, as pt-BR does).
 int diaDaSemana(const QDate& d, int primeiro)
@@ -612,7 +788,10 @@ Valor fWeekday(Interpretador&, Args a)
     return Valor::inteiro(std::int16_t(diaDaSemana(dataArg(a, 0).date(), longoOu(a, 1, 1))));
 }
 
-Valor fNow(Interpretador&, Args) { return dataDe(Com::relogio().agora()); }
+Valor fNow(Interpretador&, Args)
+{
+    return dataDe(Com::relogio().agora());
+}
 Valor fDate(Interpretador&, Args)
 {
     return Valor::data(std::floor(serialDeData(Com::relogio().agora())));
@@ -683,7 +862,10 @@ Valor fWeekdayName(Interpretador&, Args a)
         Vb::nomeDiaSemana((d + primeiro - 2) % 7 + 1, a.size() > 1 && paraLogico(arg(a, 1))));
 }
 
-QString intervalo(const Valor& v) { return paraTexto(v).toLower(); }
+QString intervalo(const Valor& v)
+{
+    return paraTexto(v).toLower();
+}
 
 Valor fDateAdd(Interpretador&, Args a)
 {
@@ -878,9 +1060,8 @@ Valor fMsgBox(Interpretador&, Args a)
 {
     const QString texto = textoDe(arg(a, 0));
     const std::int32_t botoes = longoOu(a, 1, 0);
-    const QString titulo = a.size() > 2 && !nulo(a, 2) && temArg(a, 2)
-                               ? paraTexto(arg(a, 2))
-                               : QStringLiteral("VBScript");
+    const QString titulo = a.size() > 2 && !nulo(a, 2) && temArg(a, 2) ? paraTexto(arg(a, 2))
+                                                                       : QStringLiteral("VBScript");
     const int tipo = botoes & 7, icone = botoes & 0x70;
     if (tipo > 5 || (icone != 0 && icone != 16 && icone != 32 && icone != 48 && icone != 64))
         invalido();
@@ -904,11 +1085,26 @@ Valor fInputBox(Interpretador&, Args a)
 
 // ---- engine and refused ones
 
-Valor fScriptEngine(Interpretador&, Args) { return Valor::texto(QStringLiteral("VBScript")); }
-Valor fMajor(Interpretador&, Args) { return Valor::longo(5); }
-Valor fMinor(Interpretador&, Args) { return Valor::longo(8); }
-Valor fBuild(Interpretador&, Args) { return Valor::longo(1); }
-Valor fErr(Interpretador& in, Args) { return in.objetoErr(); }
+Valor fScriptEngine(Interpretador&, Args)
+{
+    return Valor::texto(QStringLiteral("VBScript"));
+}
+Valor fMajor(Interpretador&, Args)
+{
+    return Valor::longo(5);
+}
+Valor fMinor(Interpretador&, Args)
+{
+    return Valor::longo(8);
+}
+Valor fBuild(Interpretador&, Args)
+{
+    return Valor::longo(1);
+}
+Valor fErr(Interpretador& in, Args)
+{
+    return in.objetoErr();
+}
 
 [[noreturn]] void recusar(const char* oque)
 {
@@ -920,11 +1116,26 @@ Valor fCreateObject(Interpretador&, Args a)
 {
     throw ErroExecucao(Erro::NaoCriaObjeto, a.empty() ? QString() : textoDe(arg(a, 0)));
 }
-Valor fGetRef(Interpretador&, Args) { recusar("GetRef"); }
-Valor fExecute(Interpretador&, Args) { recusar("Execute"); }
-Valor fExecuteGlobal(Interpretador&, Args) { recusar("ExecuteGlobal"); }
-Valor fEval(Interpretador&, Args) { recusar("Eval"); }
-Valor fRegExp(Interpretador&, Args) { recusar("RegExp"); }
+Valor fGetRef(Interpretador&, Args)
+{
+    recusar("GetRef");
+}
+Valor fExecute(Interpretador&, Args)
+{
+    recusar("Execute");
+}
+Valor fExecuteGlobal(Interpretador&, Args)
+{
+    recusar("ExecuteGlobal");
+}
+Valor fEval(Interpretador&, Args)
+{
+    recusar("Eval");
+}
+Valor fRegExp(Interpretador&, Args)
+{
+    recusar("RegExp");
+}
 
 // ---- the table
 
@@ -1134,7 +1345,10 @@ int acharEmbutida(const QString& chave)
     return indices.value(chave, -1);
 }
 
-const Embutida& embutida(int indice) { return tabela()[size_t(indice)]; }
+const Embutida& embutida(int indice)
+{
+    return tabela()[size_t(indice)];
+}
 
 // ---- Err
 

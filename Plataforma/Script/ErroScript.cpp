@@ -4,7 +4,10 @@ namespace Script {
 
 ErroScript::ErroScript(QObject* pai) : QObject(pai) {}
 
-void ErroScript::Clear() { definir(0, QString(), QString(), 0, 0, QString()); }
+void ErroScript::Clear()
+{
+    definir(0, QString(), QString(), 0, 0, QString());
+}
 
 void ErroScript::definir(int numero, const QString& descricao, const QString& origem, int linha,
                          int coluna, const QString& texto)

@@ -28,8 +28,8 @@ public:
 
     Q_INVOKABLE void Clear();
 
-    void definir(int numero, const QString& descricao, const QString& origem, int linha,
-                 int coluna, const QString& texto);
+    void definir(int numero, const QString& descricao, const QString& origem, int linha, int coluna,
+                 const QString& texto);
 
 private:
     int m_numero = 0;

@@ -24,7 +24,8 @@ QString descricaoErro(int numero)
         {Erro::NaoCriaObjeto, "O componente ActiveX não pode criar o objeto"},
         {Erro::SemMembro, "O objeto não dá suporte para a propriedade ou o método"},
         {Erro::NaoSuportado, "O objeto não dá suporte para esta ação"},
-        {Erro::NumeroDeArgumentos, "Número de argumentos incorreto ou atribuição de propriedade inválida"},
+        {Erro::NumeroDeArgumentos,
+         "Número de argumentos incorreto ou atribuição de propriedade inválida"},
         {Erro::NaoEColecao, "O objeto não é uma coleção"},
         {Erro::ChaveRepetida, "Esta chave já está associada a um elemento desta coleção"},
         {Erro::VariavelIndefinida, "Variável não definida"},
@@ -68,8 +69,14 @@ QString descricaoErro(int numero)
     return Com::descricaoErroVb(numero);
 }
 
-QString origemExecucao() { return QStringLiteral("Erro de tempo de execução do VBScript"); }
-QString origemCompilacao() { return QStringLiteral("Erro de compilação do VBScript"); }
+QString origemExecucao()
+{
+    return QStringLiteral("Erro de tempo de execução do VBScript");
+}
+QString origemCompilacao()
+{
+    return QStringLiteral("Erro de compilação do VBScript");
+}
 
 ErroExecucao::ErroExecucao(int n, QString detalhe)
     : numero(n), descricao(descricaoErro(n)), origem(origemExecucao())

@@ -15,13 +15,16 @@ namespace Script {
 using Tag = Valor::Tag;
 
 namespace {
-constexpr size_t capacidadePilha = 16384;     // values in all frames together
-constexpr int profundidadeMaxima = 1000;      // nested procedure calls
+constexpr size_t capacidadePilha = 16384;       // values in all frames together
+constexpr int profundidadeMaxima = 1000;        // nested procedure calls
 constexpr std::ptrdiff_t pilhaNativa = 3 << 20; // bytes of the thread's stack we allow
-constexpr size_t elementosMaximos = 1 << 21;  // per array
+constexpr size_t elementosMaximos = 1 << 21;    // per array
 const std::vector<ExprP> semArgs;
 
-QString chaveDe(const QString& nome) { return nome.toLower(); }
+QString chaveDe(const QString& nome)
+{
+    return nome.toLower();
+}
 } // namespace
 
 // Arguments of one call: inline for the usual few, on the heap beyond.
@@ -67,7 +70,10 @@ private:
     Interpretador& m_in;
 };
 
-Interpretador::Interpretador() { m_objetoErr = novoObjetoErr(*this); }
+Interpretador::Interpretador()
+{
+    m_objetoErr = novoObjetoErr(*this);
+}
 
 Interpretador::~Interpretador() = default;
 
@@ -752,7 +758,8 @@ bool Interpretador::anexar(const SAtribuir& s)
     for (const Expr* p : s.partes)
         if (!soVariaveis(p))
             return false;
-    if (n->slot < 0 && resolver(n).tipo != Resolucao::Global && resolver(n).tipo != Resolucao::Local)
+    if (n->slot < 0 && resolver(n).tipo != Resolucao::Global &&
+        resolver(n).tipo != Resolucao::Local)
         return false;
     Valor* alvo = referencia(n, false, true);
     if (!alvo || !alvo->ehTexto())
@@ -863,7 +870,7 @@ Interpretador::Fluxo Interpretador::executarSelect(const SSelect& s)
             const Valor a = avaliar(t.a.get());
             switch (t.tipo) {
             case TesteCaso::Valor:
-                ok = condicao(operar(Op::Igual, v, a));
+                ok = condicao(operar(Op::Igual, v, a, false, t.a->tipo == TipoExpr::Literal));
                 break;
             case TesteCaso::Is:
                 ok = condicao(operar(t.op, v, a));
@@ -933,8 +940,7 @@ void Interpretador::executarReDim(const SReDim& s)
             throw ErroExecucao(Erro::MatrizFixa);
         if (s.preserve && alvo->ehMatriz() && !alvo->matriz()->ub.empty()) {
             Matriz& m = alvo->matrizPropria();
-            if (m.ub.size() != ub.size() ||
-                !std::equal(ub.begin(), ub.end() - 1, m.ub.begin()))
+            if (m.ub.size() != ub.size() || !std::equal(ub.begin(), ub.end() - 1, m.ub.begin()))
                 throw ErroExecucao(Erro::Indice);
             m.ub = ub;
             m.itens.resize(totalDe(ub));

@@ -16,31 +16,51 @@ namespace {
 Kw palavraReservada(const QString& minusculo)
 {
     static const QHash<QString, Kw> tabela = {
-        {"and", Kw::And},         {"byref", Kw::ByRef},     {"byval", Kw::ByVal},
-        {"call", Kw::Call},       {"case", Kw::Case},       {"class", Kw::Class},
-        {"const", Kw::Const},     {"dim", Kw::Dim},         {"do", Kw::Do},
-        {"each", Kw::Each},       {"else", Kw::Else},       {"elseif", Kw::ElseIf},
-        {"empty", Kw::Empty},     {"end", Kw::End},         {"eqv", Kw::Eqv},
-        {"erase", Kw::Erase},     {"exit", Kw::Exit},       {"false", Kw::False},
-        {"for", Kw::For},         {"function", Kw::Function}, {"if", Kw::If},
-        {"imp", Kw::Imp},         {"in", Kw::In},           {"is", Kw::Is},
-        {"loop", Kw::Loop},       {"mod", Kw::Mod},         {"new", Kw::New},
-        {"next", Kw::Next},       {"not", Kw::Not},         {"nothing", Kw::Nothing},
-        {"null", Kw::Null},       {"on", Kw::On},           {"option", Kw::Option},
-        {"or", Kw::Or},           {"private", Kw::Private}, {"property", Kw::Property},
-        {"public", Kw::Public},   {"redim", Kw::ReDim},     {"select", Kw::Select},
-        {"set", Kw::Set},         {"step", Kw::Step},       {"sub", Kw::Sub},
-        {"then", Kw::Then},       {"to", Kw::To},           {"true", Kw::True},
-        {"until", Kw::Until},     {"wend", Kw::Wend},       {"while", Kw::While},
+        {"and", Kw::And},         {"byref", Kw::ByRef},
+        {"byval", Kw::ByVal},     {"call", Kw::Call},
+        {"case", Kw::Case},       {"class", Kw::Class},
+        {"const", Kw::Const},     {"dim", Kw::Dim},
+        {"do", Kw::Do},           {"each", Kw::Each},
+        {"else", Kw::Else},       {"elseif", Kw::ElseIf},
+        {"empty", Kw::Empty},     {"end", Kw::End},
+        {"eqv", Kw::Eqv},         {"erase", Kw::Erase},
+        {"exit", Kw::Exit},       {"false", Kw::False},
+        {"for", Kw::For},         {"function", Kw::Function},
+        {"if", Kw::If},           {"imp", Kw::Imp},
+        {"in", Kw::In},           {"is", Kw::Is},
+        {"loop", Kw::Loop},       {"mod", Kw::Mod},
+        {"new", Kw::New},         {"next", Kw::Next},
+        {"not", Kw::Not},         {"nothing", Kw::Nothing},
+        {"null", Kw::Null},       {"on", Kw::On},
+        {"option", Kw::Option},   {"or", Kw::Or},
+        {"private", Kw::Private}, {"property", Kw::Property},
+        {"public", Kw::Public},   {"redim", Kw::ReDim},
+        {"select", Kw::Select},   {"set", Kw::Set},
+        {"step", Kw::Step},       {"sub", Kw::Sub},
+        {"then", Kw::Then},       {"to", Kw::To},
+        {"true", Kw::True},       {"until", Kw::Until},
+        {"wend", Kw::Wend},       {"while", Kw::While},
         {"with", Kw::With},       {"xor", Kw::Xor},
     };
     return tabela.value(minusculo, Kw::Nenhuma);
 }
 
-bool letra(QChar c) { return c.isLetter(); }
-bool parteNome(QChar c) { return c.isLetterOrNumber() || c == '_'; }
-bool digito(QChar c) { return c >= '0' && c <= '9'; }
-bool branco(QChar c) { return c == ' ' || c == '\t' || c == QChar(0xA0); }
+bool letra(QChar c)
+{
+    return c.isLetter();
+}
+bool parteNome(QChar c)
+{
+    return c.isLetterOrNumber() || c == '_';
+}
+bool digito(QChar c)
+{
+    return c >= '0' && c <= '9';
+}
+bool branco(QChar c)
+{
+    return c == ' ' || c == '\t' || c == QChar(0xA0);
+}
 
 class Lexico
 {
@@ -76,8 +96,8 @@ public:
                 palavra(saida);
                 continue;
             }
-            if (digito(c) || (c == '.' && i + 1 < s.size() && digito(s[i + 1]) &&
-                              !depoisDeOperando(saida))) {
+            if (digito(c) ||
+                (c == '.' && i + 1 < s.size() && digito(s[i + 1]) && !depoisDeOperando(saida))) {
                 numero(saida);
                 continue;
             }
@@ -92,8 +112,8 @@ public:
                 nomeEntreColchetes(saida);
                 continue;
             case '&':
-                if (i + 1 < s.size() && (s[i + 1] == 'h' || s[i + 1] == 'H' ||
-                                         s[i + 1] == 'o' || s[i + 1] == 'O')) {
+                if (i + 1 < s.size() &&
+                    (s[i + 1] == 'h' || s[i + 1] == 'H' || s[i + 1] == 'o' || s[i + 1] == 'O')) {
                     if (baseNumerica(saida))
                         continue;
                 }
@@ -371,6 +391,9 @@ private:
 
 } // namespace
 
-std::vector<Token> tokenizar(const QString& fonte) { return Lexico(fonte).executar(); }
+std::vector<Token> tokenizar(const QString& fonte)
+{
+    return Lexico(fonte).executar();
+}
 
 } // namespace Script

@@ -23,7 +23,10 @@ MotorScript::MotorScript() : d(std::make_unique<Privado>(*this)) {}
 
 MotorScript::~MotorScript() = default;
 
-QString MotorScript::Language() const { return QStringLiteral("VBScript"); }
+QString MotorScript::Language() const
+{
+    return QStringLiteral("VBScript");
+}
 
 void MotorScript::setLanguage(const QString& linguagem)
 {
@@ -31,12 +34,24 @@ void MotorScript::setLanguage(const QString& linguagem)
         throw Com::erroVb(Com::Erros::ValorDePropriedadeInvalido, QStringLiteral("MotorScript"));
 }
 
-int MotorScript::Timeout() const { return d->interpretador.tempoLimite(); }
-void MotorScript::setTimeout(int ms) { d->interpretador.setTempoLimite(ms); }
+int MotorScript::Timeout() const
+{
+    return d->interpretador.tempoLimite();
+}
+void MotorScript::setTimeout(int ms)
+{
+    d->interpretador.setTempoLimite(ms);
+}
 
-ErroScript* MotorScript::Error() const { return &d->erro; }
+ErroScript* MotorScript::Error() const
+{
+    return &d->erro;
+}
 
-ObjetoCodigo* MotorScript::CodeObject() const { return &d->codigo; }
+ObjetoCodigo* MotorScript::CodeObject() const
+{
+    return &d->codigo;
+}
 
 void MotorScript::protegido(const std::function<void()>& f, const QString& fonte)
 {
@@ -45,8 +60,8 @@ void MotorScript::protegido(const std::function<void()>& f, const QString& fonte
         f();
     } catch (const ErroExecucao& e) {
         const QStringList linhas = fonte.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        const QString texto = e.linha >= 1 && e.linha <= linhas.size() ? linhas[e.linha - 1]
-                                                                       : QString();
+        const QString texto =
+            e.linha >= 1 && e.linha <= linhas.size() ? linhas[e.linha - 1] : QString();
         d->erro.definir(e.numero, e.descricao, e.origem, e.linha, e.coluna, texto);
         throw Com::ErroCom(e.numero, e.origem, e.descricao);
     }
@@ -85,7 +100,10 @@ void MotorScript::AddObject(const QString& nome, QObject* objeto, bool adicionar
 
 ObjetoCodigo::ObjetoCodigo(MotorScript& motor) : m_motor(motor) {}
 
-QStringList ObjetoCodigo::nomes() const { return m_motor.d->interpretador.nomesGlobais(); }
+QStringList ObjetoCodigo::nomes() const
+{
+    return m_motor.d->interpretador.nomesGlobais();
+}
 
 bool ObjetoCodigo::temMembro(const QString& nome) const
 {

@@ -217,13 +217,26 @@ Valor comparacao(Op op, const Valor& a, const Valor& b, bool litA, bool litB)
         return Valor::nulo();
     bool r = false;
     switch (op) {
-    case Op::Igual: r = *c == 0; break;
-    case Op::Diferente: r = *c != 0; break;
-    case Op::Menor: r = *c < 0; break;
-    case Op::Maior: r = *c > 0; break;
-    case Op::MenorIgual: r = *c <= 0; break;
-    case Op::MaiorIgual: r = *c >= 0; break;
-    default: break;
+    case Op::Igual:
+        r = *c == 0;
+        break;
+    case Op::Diferente:
+        r = *c != 0;
+        break;
+    case Op::Menor:
+        r = *c < 0;
+        break;
+    case Op::Maior:
+        r = *c > 0;
+        break;
+    case Op::MenorIgual:
+        r = *c <= 0;
+        break;
+    case Op::MaiorIgual:
+        r = *c >= 0;
+        break;
+    default:
+        break;
     }
     return Valor::logico(r);
 }
@@ -277,11 +290,16 @@ Valor inteiroDoTipo(std::int64_t v, const Inteiros& in)
 std::int64_t bits(Op op, std::int64_t x, std::int64_t y)
 {
     switch (op) {
-    case Op::And: return x & y;
-    case Op::Or: return x | y;
-    case Op::Xor: return x ^ y;
-    case Op::Eqv: return ~(x ^ y);
-    default: return ~x | y; // Imp
+    case Op::And:
+        return x & y;
+    case Op::Or:
+        return x | y;
+    case Op::Xor:
+        return x ^ y;
+    case Op::Eqv:
+        return ~(x ^ y);
+    default:
+        return ~x | y; // Imp
     }
 }
 
@@ -345,12 +363,18 @@ Valor operar(Op op, const Valor& ea, const Valor& eb, bool litA, bool litB)
                     return Valor::longo(std::int32_t(r));
                 return Valor::duplo(double(r));
             }
-            case Op::Igual: return Valor::logico(x == y);
-            case Op::Diferente: return Valor::logico(x != y);
-            case Op::Menor: return Valor::logico(x < y);
-            case Op::Maior: return Valor::logico(x > y);
-            case Op::MenorIgual: return Valor::logico(x <= y);
-            case Op::MaiorIgual: return Valor::logico(x >= y);
+            case Op::Igual:
+                return Valor::logico(x == y);
+            case Op::Diferente:
+                return Valor::logico(x != y);
+            case Op::Menor:
+                return Valor::logico(x < y);
+            case Op::Maior:
+                return Valor::logico(x > y);
+            case Op::MenorIgual:
+                return Valor::logico(x <= y);
+            case Op::MaiorIgual:
+                return Valor::logico(x >= y);
             default:
                 break;
             }

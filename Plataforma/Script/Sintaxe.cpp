@@ -305,8 +305,7 @@ private:
                 auto* c = static_cast<EChamada*>(alvo.get());
                 if (c->args.size() > 1)
                     erro(Erro::ParentesesEmSub);
-                if (c->args.size() == 1 && c->args[0] &&
-                    c->args[0]->tipo != TipoExpr::Parenteses) {
+                if (c->args.size() == 1 && c->args[0] && c->args[0]->tipo != TipoExpr::Parenteses) {
                     auto par = std::make_unique<EParenteses>();
                     par->linha = c->args[0]->linha;
                     par->coluna = c->args[0]->coluna;
@@ -700,13 +699,26 @@ private:
                     avancar();
                     tc.tipo = TesteCaso::Is;
                     switch (atual().tipo) {
-                    case T::Igual: tc.op = Op::Igual; break;
-                    case T::Diferente: tc.op = Op::Diferente; break;
-                    case T::Menor: tc.op = Op::Menor; break;
-                    case T::Maior: tc.op = Op::Maior; break;
-                    case T::MenorIgual: tc.op = Op::MenorIgual; break;
-                    case T::MaiorIgual: tc.op = Op::MaiorIgual; break;
-                    default: erro(Erro::Sintaxe);
+                    case T::Igual:
+                        tc.op = Op::Igual;
+                        break;
+                    case T::Diferente:
+                        tc.op = Op::Diferente;
+                        break;
+                    case T::Menor:
+                        tc.op = Op::Menor;
+                        break;
+                    case T::Maior:
+                        tc.op = Op::Maior;
+                        break;
+                    case T::MenorIgual:
+                        tc.op = Op::MenorIgual;
+                        break;
+                    case T::MaiorIgual:
+                        tc.op = Op::MaiorIgual;
+                        break;
+                    default:
+                        erro(Erro::Sintaxe);
                     }
                     avancar();
                     tc.a = concatenacao();
@@ -842,12 +854,24 @@ private:
         for (;;) {
             Op op;
             switch (atual().tipo) {
-            case T::Igual: op = Op::Igual; break;
-            case T::Diferente: op = Op::Diferente; break;
-            case T::Menor: op = Op::Menor; break;
-            case T::Maior: op = Op::Maior; break;
-            case T::MenorIgual: op = Op::MenorIgual; break;
-            case T::MaiorIgual: op = Op::MaiorIgual; break;
+            case T::Igual:
+                op = Op::Igual;
+                break;
+            case T::Diferente:
+                op = Op::Diferente;
+                break;
+            case T::Menor:
+                op = Op::Menor;
+                break;
+            case T::Maior:
+                op = Op::Maior;
+                break;
+            case T::MenorIgual:
+                op = Op::MenorIgual;
+                break;
+            case T::MaiorIgual:
+                op = Op::MaiorIgual;
+                break;
             default:
                 if (!kw(Kw::Is))
                     return a;
@@ -870,8 +894,9 @@ private:
         return e->tipo == TipoExpr::Literal;
     }
 
-    template <typename Proximo> ExprP nivelBinario(Proximo proximo, std::initializer_list<std::pair<T, Op>> tokens,
-                                               Kw palavra = Kw::Nenhuma, Op opPalavra = Op::Mod)
+    template <typename Proximo>
+    ExprP nivelBinario(Proximo proximo, std::initializer_list<std::pair<T, Op>> tokens,
+                       Kw palavra = Kw::Nenhuma, Op opPalavra = Op::Mod)
     {
         ExprP a = (this->*proximo)();
         for (;;) {
@@ -896,11 +921,24 @@ private:
             a = medir(std::move(b));
         }
     }
-    ExprP concatenacao() { return nivelBinario(&Analisador::soma, {{T::EComercial, Op::Concatenar}}); }
-    ExprP soma() { return nivelBinario(&Analisador::modulo, {{T::Mais, Op::Mais}, {T::Menos, Op::Menos}}); }
+    ExprP concatenacao()
+    {
+        return nivelBinario(&Analisador::soma, {{T::EComercial, Op::Concatenar}});
+    }
+    ExprP soma()
+    {
+        return nivelBinario(&Analisador::modulo, {{T::Mais, Op::Mais}, {T::Menos, Op::Menos}});
+    }
     ExprP modulo() { return nivelBinario(&Analisador::divInteira, {}, Kw::Mod, Op::Mod); }
-    ExprP divInteira() { return nivelBinario(&Analisador::produto, {{T::BarraInv, Op::DivInteira}}); }
-    ExprP produto() { return nivelBinario(&Analisador::potencia, {{T::Vezes, Op::Vezes}, {T::Barra, Op::Dividir}}); }
+    ExprP divInteira()
+    {
+        return nivelBinario(&Analisador::produto, {{T::BarraInv, Op::DivInteira}});
+    }
+    ExprP produto()
+    {
+        return nivelBinario(&Analisador::potencia,
+                            {{T::Vezes, Op::Vezes}, {T::Barra, Op::Dividir}});
+    }
     // "^" binds tighter than everything but the sign, so -3^2 is 9 and 2^3^2 is 64.
     ExprP potencia() { return nivelBinario(&Analisador::sinal, {{T::Circ, Op::Potencia}}); }
 
@@ -1035,13 +1073,24 @@ private:
         case T::Palavra: {
             auto l = novo<ELiteral>();
             switch (tk.kw) {
-            case Kw::True: l->valor = Valor::logico(true); break;
-            case Kw::False: l->valor = Valor::logico(false); break;
-            case Kw::Empty: break;
-            case Kw::Null: l->valor = Valor::nulo(); break;
-            case Kw::Nothing: l->valor = Valor::nada(); break;
-            case Kw::New: naoSuportado(QStringLiteral("New"));
-            default: erro(Erro::EsperadoExpressao);
+            case Kw::True:
+                l->valor = Valor::logico(true);
+                break;
+            case Kw::False:
+                l->valor = Valor::logico(false);
+                break;
+            case Kw::Empty:
+                break;
+            case Kw::Null:
+                l->valor = Valor::nulo();
+                break;
+            case Kw::Nothing:
+                l->valor = Valor::nada();
+                break;
+            case Kw::New:
+                naoSuportado(QStringLiteral("New"));
+            default:
+                erro(Erro::EsperadoExpressao);
             }
             avancar();
             return l;
@@ -1065,6 +1114,9 @@ std::unique_ptr<Programa> analisarPrograma(const QString& fonte)
     return Analisador(fonte).programa();
 }
 
-ExprP analisarExpressao(const QString& fonte) { return Analisador(fonte).expressaoSozinha(); }
+ExprP analisarExpressao(const QString& fonte)
+{
+    return Analisador(fonte).expressaoSozinha();
+}
 
 } // namespace Script

@@ -217,8 +217,14 @@ Valor indexar(const Valor& entrada, Args args)
     throw ErroExecucao(Erro::TiposIncompativeis);
 }
 
-Valor ObjetoScript::padrao(Args) { throw ErroExecucao(Erro::SemMembro); }
+Valor ObjetoScript::padrao(Args)
+{
+    throw ErroExecucao(Erro::SemMembro);
+}
 
-bool ObjetoScript::elementos(std::vector<Valor>&) { return false; }
+bool ObjetoScript::elementos(std::vector<Valor>&)
+{
+    return false;
+}
 
 } // namespace Script

@@ -106,7 +106,7 @@ public:
     static Valor texto(const char16_t* s, qsizetype n) { return texto(QStringView(s, n)); }
     static Valor objeto(ObjetoScript* o); // takes a new reference
     static Valor nada() { return objeto(nullptr); }
-    static Valor matriz(Matriz* m);       // adopts the reference
+    static Valor matriz(Matriz* m); // adopts the reference
     static Valor ref(Valor* alvo);
 
     Tag tag() const { return Tag(m_b[0]); }

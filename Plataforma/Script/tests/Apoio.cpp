@@ -25,8 +25,9 @@ QString descrever(const Script::Valor& entrada)
     default:
         break;
     }
-    static const char* const nomes[] = {"", "", "Boolean", "Byte", "Integer", "Long", "Single",
-                                        "Double", "Currency", "Date", "String", "String"};
+    static const char* const nomes[] = {"",         "",     "Boolean", "Byte",
+                                        "Integer",  "Long", "Single",  "Double",
+                                        "Currency", "Date", "String",  "String"};
     return QString::fromLatin1(nomes[int(v.tag())]) + ':' + Script::paraTexto(v);
 }
 

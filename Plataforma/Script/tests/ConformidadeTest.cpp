@@ -18,7 +18,10 @@ struct Caso
     int erro = 0;          // error number expected from either step
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.programa << " => " << c.expressao; }
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.programa << " => " << c.expressao;
+}
 
 class Conformidade : public ::testing::TestWithParam<Caso>
 {
@@ -253,7 +256,8 @@ const Caso fluxo[] = {
     {"Do\n n = n + 1\nLoop Until n >= 4", "n", "Integer:4"},
     {"Do\n n = n + 1\n If n = 5 Then Exit Do\nLoop", "n", "Integer:5"},
     {"While n < 3\n n = n + 1\nWend", "n", "Integer:3"},
-    {"Do\n For i = 1 To 3\n  If i = 2 Then Exit For\n Next\n n = n + 1\n If n = 2 Then Exit Do\nLoop",
+    {"Do\n For i = 1 To 3\n  If i = 2 Then Exit For\n Next\n n = n + 1\n If n = 2 Then Exit "
+     "Do\nLoop",
      "n & i", "String:22"},
     {"Do\n While True\n  Exit Do\n Wend\nLoop\nr = 1", "r", "Integer:1"},
     {"For Each x In Array(1, 2, 3)\n s = s + x\nNext", "s", "Integer:6"},
@@ -270,6 +274,7 @@ const Caso fluxo[] = {
     {"Select Case 7\nCase 1 To 5\n r = 1\nCase Is > 6\n r = 2\nEnd Select", "r", "Integer:2"},
     {"Select Case \"x\"\nCase \"a\"\n r = 1\nCase Else\n r = 2\nEnd Select", "r", "Integer:2"},
     {"Select Case 9\nCase 1\n r = 1\nEnd Select", "IsEmpty(r)", "Boolean:Verdadeiro"},
+    {"x = \"5\"\nSelect Case x\nCase 5\n r = 1\nCase Else\n r = 2\nEnd Select", "r", "Integer:1"},
     {"x = 1 : y = 2 : z = x + y", "z", "Integer:3"},
     {"x = 1 + _\n    2", "x", "Integer:3"},
     {"Rem comentário\nx = 1 ' outro\nx = x + 1 : Rem mais", "x", "Integer:2"},
@@ -285,8 +290,7 @@ const Caso matrizes[] = {
     {"ReDim a(2)\na(1) = \"x\"\nReDim Preserve a(4)", "a(1) & UBound(a)", "String:x4"},
     {"ReDim a(2)\na(1) = \"x\"\nReDim a(4)", "IsEmpty(a(1))", "Boolean:Verdadeiro"},
     {"ReDim m(2, 3)\nReDim Preserve m(3, 3)", "", "", 9},
-    {"ReDim m(2, 3)\nm(1, 2) = 5\nReDim Preserve m(2, 5)", "m(1, 2) & UBound(m, 2)",
-     "String:55"},
+    {"ReDim m(2, 3)\nm(1, 2) = 5\nReDim Preserve m(2, 5)", "m(1, 2) & UBound(m, 2)", "String:55"},
     {"Dim m(2, 3)\nm(1, 2) = 5", "m(1, 2) + UBound(m, 1) + UBound(m, 2)", "Long:10"},
     {"Dim m(2, 3)", "UBound(m, 3)", "", 9},
     {"ReDim a(3)\nErase a", "UBound(a)", "", 9},
@@ -316,10 +320,8 @@ const Caso emErro[] = {
     {"Dim depois\nSub s\n x = 1 / 0\n depois = 1\nEnd Sub\nOn Error Resume Next\ns\nvolta = 1",
      "IsEmpty(depois) & volta & Err.Number", "String:Verdadeiro111"},
     {"Dim depois\nSub s\n On Error Resume Next\n x = 1 / 0\n depois = Err.Number\nEnd Sub\ns",
-     "depois",
-     "Long:11"},
-    {"On Error Resume Next\nFor i = 1 To 3\n x = 1 / (i - 2)\n n = n + 1\nNext", "n",
-     "Integer:3"},
+     "depois", "Long:11"},
+    {"On Error Resume Next\nFor i = 1 To 3\n x = 1 / (i - 2)\n n = n + 1\nNext", "n", "Integer:3"},
     {"On Error Resume Next\nx = CInt(\"a\")", "Err.Number & Err.Description",
      "String:13Tipos incompatíveis"},
     {"Err.Number = 5", "Err.Number", "Long:5"},
@@ -327,8 +329,7 @@ const Caso emErro[] = {
 INSTANTIATE_TEST_SUITE_P(OnError, Conformidade, ::testing::ValuesIn(emErro));
 
 const Caso textos[] = {
-    {"", "Left(\"abcdef\", 2) & Right(\"abcdef\", 2) & Mid(\"abcdef\", 3, 2)",
-     "String:abefcd"},
+    {"", "Left(\"abcdef\", 2) & Right(\"abcdef\", 2) & Mid(\"abcdef\", 3, 2)", "String:abefcd"},
     {"", "Mid(\"abc\", 2)", "String:bc"},
     {"", "Mid(\"abc\", 10)", "String:"},
     {"", "InStr(\"abcabc\", \"c\")", "Long:3"},
@@ -349,8 +350,7 @@ const Caso textos[] = {
     {"", "ChrW(8364) = Chr(128)", "Boolean:Verdadeiro"},
     {"", "Hex(255) & \" \" & Hex(-1) & \" \" & Oct(8)", "String:FF FFFF 10"},
     {"", "Hex(CLng(-1))", "String:FFFFFFFF"},
-    {"", "StrComp(\"a\", \"b\") & StrComp(\"b\", \"a\") & StrComp(\"A\", \"a\", 1)",
-     "String:-110"},
+    {"", "StrComp(\"a\", \"b\") & StrComp(\"b\", \"a\") & StrComp(\"A\", \"a\", 1)", "String:-110"},
     {"", "\"Diz \"\"oi\"\"\"", "String:Diz \"oi\""},
     {"", "Len(vbCrLf) & Asc(vbTab)", "String:29"},
     {"s = \"\"\nFor i = 1 To 40\n s = s & Chr(65 + i Mod 26)\nNext", "Len(s) & Left(s, 3)",
@@ -358,8 +358,7 @@ const Caso textos[] = {
     {"s = \"ab\"\ns = s & s\ns = s & s & s", "s", "String:abababababab"},
     {"s = \"x\"\ns = s & Null", "s", "String:x"},
     {"Function f()\n t = t & \"a\"\n t = t & \"b\"\n f = t\nEnd Function", "f()", "String:ab"},
-    {"s = \"ab\"\nFunction g\n s = \"z\"\n g = \"c\"\nEnd Function\ns = s & g", "s",
-     "String:abc"},
+    {"s = \"ab\"\nFunction g\n s = \"z\"\n g = \"c\"\nEnd Function\ns = s & g", "s", "String:abc"},
 };
 INSTANTIATE_TEST_SUITE_P(Textos, Conformidade, ::testing::ValuesIn(textos));
 
@@ -381,7 +380,8 @@ const Caso numerosEDatas[] = {
     {"", "TimeSerial(10, 30, 0)", "Date:10:30:00"},
     {"", "Year(#25/12/2004#) & Month(#25/12/2004#) & Day(#25/12/2004#)", "String:20041225"},
     {"", "Weekday(#25/12/2004#) & Weekday(#25/12/2004#, vbMonday)", "String:76"},
-    {"", "Hour(#25/12/2004 10:20:30#) & Minute(#25/12/2004 10:20:30#) & Second(#25/12/2004 10:20:30#)",
+    {"",
+     "Hour(#25/12/2004 10:20:30#) & Minute(#25/12/2004 10:20:30#) & Second(#25/12/2004 10:20:30#)",
      "String:102030"},
     {"", "DateAdd(\"m\", 1, #31/01/2004#)", "Date:29/02/2004"},
     {"", "DateAdd(\"d\", -1, #01/03/2004#)", "Date:29/02/2004"},
@@ -398,9 +398,11 @@ const Caso numerosEDatas[] = {
     {"", "FormatDateTime(#25/12/2004 10:20:30#, vbShortTime)", "String:10:20"},
     {"", "DateValue(\"25/12/2004 10:00\")", "Date:25/12/2004"},
     {"", "IsDate(\"31/02/2004\") & IsDate(\"29/02/2004\")", "String:FalsoVerdadeiro"},
-    {"", "IsNumeric(\"1,5\") & IsNumeric(\"x\") & IsNumeric(Empty)", "String:VerdadeiroFalsoVerdadeiro"},
-    {"", "TypeName(1) & TypeName(100000) & TypeName(1.5) & TypeName(\"\") & TypeName(Empty) & "
-         "TypeName(Null) & TypeName(Nothing) & TypeName(Array())",
+    {"", "IsNumeric(\"1,5\") & IsNumeric(\"x\") & IsNumeric(Empty)",
+     "String:VerdadeiroFalsoVerdadeiro"},
+    {"",
+     "TypeName(1) & TypeName(100000) & TypeName(1.5) & TypeName(\"\") & TypeName(Empty) & "
+     "TypeName(Null) & TypeName(Nothing) & TypeName(Array())",
      "String:IntegerLongDoubleStringEmptyNullNothingVariant()"},
     {"", "VarType(1) & VarType(\"a\") & VarType(Array())", "String:288204"},
     {"", "IsObject(Err) & IsEmpty(x) & IsObject(Nothing)", "String:VerdadeiroVerdadeiroVerdadeiro"},

@@ -35,15 +35,21 @@ bool executa(Script::MotorScript& m, const QString& codigo, int* numero = nullpt
 TEST(Fuzz, SequenciasAleatoriasDeTokensNuncaDerrubam)
 {
     static const char* const vocabulario[] = {
-        "Dim", "ReDim", "Preserve", "Erase", "Const", "Sub", "Function", "End", "If", "Then",
-        "Else", "ElseIf", "For", "Each", "In", "To", "Step", "Next", "Do", "Loop", "While",
-        "Until", "Wend", "Select", "Case", "Is", "Exit", "Call", "Set", "On", "Error", "Resume",
-        "GoTo", "0", "Option", "Explicit", "ByVal", "ByRef", "Not", "And", "Or", "Xor", "Eqv",
-        "Imp", "Mod", "True", "False", "Empty", "Null", "Nothing", "a", "b", "c", "f", "s",
-        "x", "Len", "Mid", "UBound", "Array", "Split", "Join", "CInt", "Err", "Raise",
-        "Number", "1", "2", "-1", "32767", "2147483647", "1.5", "1E308", "&HFFFF", "\"t\"",
-        "\"\"", "#25/12/2004#", "(", ")", ",", ".", "=", "<", ">", "<=", "<>", "+", "-",
-        "*", "/", "\\", "^", "&", ":", "\n", "\n", "\n", "_", "'", "Rem", "[x]", "#", "\"",
+        "Dim",        "ReDim", "Preserve", "Erase",  "Const",  "Sub",   "Function",
+        "End",        "If",    "Then",     "Else",   "ElseIf", "For",   "Each",
+        "In",         "To",    "Step",     "Next",   "Do",     "Loop",  "While",
+        "Until",      "Wend",  "Select",   "Case",   "Is",     "Exit",  "Call",
+        "Set",        "On",    "Error",    "Resume", "GoTo",   "0",     "Option",
+        "Explicit",   "ByVal", "ByRef",    "Not",    "And",    "Or",    "Xor",
+        "Eqv",        "Imp",   "Mod",      "True",   "False",  "Empty", "Null",
+        "Nothing",    "a",     "b",        "c",      "f",      "s",     "x",
+        "Len",        "Mid",   "UBound",   "Array",  "Split",  "Join",  "CInt",
+        "Err",        "Raise", "Number",   "1",      "2",      "-1",    "32767",
+        "2147483647", "1.5",   "1E308",    "&HFFFF", "\"t\"",  "\"\"",  "#25/12/2004#",
+        "(",          ")",     ",",        ".",      "=",      "<",     ">",
+        "<=",         "<>",    "+",        "-",      "*",      "/",     "\\",
+        "^",          "&",     ":",        "\n",     "\n",     "\n",    "_",
+        "'",          "Rem",   "[x]",      "#",      "\"",
     };
     constexpr int nVocabulario = int(std::size(vocabulario));
 
@@ -79,13 +85,29 @@ TEST(Fuzz, ProgramasValidosAleatoriosDaoResultadoOuErroLimpo)
 {
     // Statements built from a small grammar so that most of them compile and run.
     static const char* const instrucoes[] = {
-        "a = a + 1", "b = b & \"x\"", "c = a * b", "ReDim Preserve v(a Mod 5)", "v(0) = a",
-        "If a > 3 Then a = 0 Else a = a + 2", "s = Mid(b, 2, 3)", "x = UBound(v)",
-        "Call f(a)", "a = f(a)", "Erase v", "On Error Resume Next", "On Error GoTo 0",
-        "For i = 1 To 3 : a = a + i : Next", "Do While a < 10 : a = a + 1 : Loop",
+        "a = a + 1",
+        "b = b & \"x\"",
+        "c = a * b",
+        "ReDim Preserve v(a Mod 5)",
+        "v(0) = a",
+        "If a > 3 Then a = 0 Else a = a + 2",
+        "s = Mid(b, 2, 3)",
+        "x = UBound(v)",
+        "Call f(a)",
+        "a = f(a)",
+        "Erase v",
+        "On Error Resume Next",
+        "On Error GoTo 0",
+        "For i = 1 To 3 : a = a + i : Next",
+        "Do While a < 10 : a = a + 1 : Loop",
         "Select Case a : Case 1, 2 : b = \"\" : Case Else : c = Null : End Select",
-        "x = CInt(b)", "x = 1 / (a - a)", "Set o = Nothing", "x = o.Propriedade",
-        "v = Split(b, \"x\")", "x = Join(v, \",\")", "a = -a ^ 2",
+        "x = CInt(b)",
+        "x = 1 / (a - a)",
+        "Set o = Nothing",
+        "x = o.Propriedade",
+        "v = Split(b, \"x\")",
+        "x = Join(v, \",\")",
+        "a = -a ^ 2",
     };
     std::mt19937 gerador(42);
     std::uniform_int_distribution<int> escolha(0, int(std::size(instrucoes)) - 1);

@@ -42,7 +42,10 @@ public:
     Q_INVOKABLE void Registrar(const QVariant& v) { registrados << v; }
     Q_INVOKABLE QObject* Proprio() { return this; }
     Q_INVOKABLE QVariantList Lista() { return {1, QStringLiteral("dois"), 3.5}; }
-    Q_INVOKABLE void Falhar() { throw Com::ErroCom(Com::vbObjectError + 5, "Ferramenta", "Quebrou"); }
+    Q_INVOKABLE void Falhar()
+    {
+        throw Com::ErroCom(Com::vbObjectError + 5, "Ferramenta", "Quebrou");
+    }
     Q_INVOKABLE void Avancar(int ms)
     {
         if (relogio)
@@ -194,8 +197,9 @@ TEST(ObjetosDoHost, ValoresVariantDoHostECoercoes)
     Ferramenta f;
     MotorScript m;
     m.AddObject("Ferr", &f);
-    m.ExecuteStatement("Ferr.Livre = 1.5\na = Ferr.Livre\nFerr.Livre = Null\nb = IsNull(Ferr.Livre)\n"
-                       "Ferr.Valor = \"12\"\nFerr.Nome = 3.5");
+    m.ExecuteStatement(
+        "Ferr.Livre = 1.5\na = Ferr.Livre\nFerr.Livre = Null\nb = IsNull(Ferr.Livre)\n"
+        "Ferr.Valor = \"12\"\nFerr.Nome = 3.5");
     EXPECT_EQ(avaliar(m, "a"), "Double:1,5");
     EXPECT_EQ(avaliar(m, "b"), "Boolean:Verdadeiro");
     EXPECT_EQ(f.valor(), 12);
@@ -284,9 +288,8 @@ TEST(ErrosParaOHost, ErroDeCompilacaoNaoDeixaEstado)
 {
     MotorScript m;
     m.ExecuteStatement("Dim antes\nantes = 1");
-    const int n = numeroDoErro([&] {
-        m.ExecuteStatement("Dim novo\nnovo = 5\nSub s\nEnd Sub\nantes = 2\nx = (1 +\n");
-    });
+    const int n = numeroDoErro(
+        [&] { m.ExecuteStatement("Dim novo\nnovo = 5\nSub s\nEnd Sub\nantes = 2\nx = (1 +\n"); });
     EXPECT_EQ(n, 1023);
     EXPECT_EQ(m.Error()->Line(), 6);
     EXPECT_EQ(m.Error()->Column(), 8);
