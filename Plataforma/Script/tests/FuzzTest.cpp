@@ -1,4 +1,6 @@
 // Hostile input: random token soup and deep nesting must end in a clean error, never a crash.
+#include "Apoio.h"
+
 #include <MotorScript.h>
 
 #include <ErroCom.h>
@@ -9,16 +11,6 @@
 #include <random>
 
 namespace {
-
-class RelogioQueAnda : public Com::Relogio
-{
-public:
-    QDateTime agora() const override { return QDateTime(QDate(2004, 12, 25), QTime(10, 0)); }
-    qint64 milissegundos() const override { return m_ms += 1; }
-
-private:
-    mutable qint64 m_ms = 0;
-};
 
 bool executa(Script::MotorScript& m, const QString& codigo, int* numero = nullptr)
 {
@@ -53,7 +45,7 @@ TEST(Fuzz, SequenciasAleatoriasDeTokensNuncaDerrubam)
     };
     constexpr int nVocabulario = int(std::size(vocabulario));
 
-    RelogioQueAnda relogio;
+    Teste::RelogioQueAnda relogio;
     Com::instalarRelogio(&relogio);
     std::mt19937 gerador(20041225);
     std::uniform_int_distribution<int> token(0, nVocabulario - 1);
@@ -111,7 +103,7 @@ TEST(Fuzz, ProgramasValidosAleatoriosDaoResultadoOuErroLimpo)
     };
     std::mt19937 gerador(42);
     std::uniform_int_distribution<int> escolha(0, int(std::size(instrucoes)) - 1);
-    RelogioQueAnda relogio;
+    Teste::RelogioQueAnda relogio;
     Com::instalarRelogio(&relogio);
     Script::MotorScript m;
     m.setTimeout(30);

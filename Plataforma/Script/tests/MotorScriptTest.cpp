@@ -66,17 +66,6 @@ private:
     QVariant m_livre;
 };
 
-// A clock that moves on by itself at every reading, for loops that call nothing.
-class RelogioQueAnda : public Com::Relogio
-{
-public:
-    QDateTime agora() const override { return QDateTime(QDate(2004, 12, 25), QTime(10, 0)); }
-    qint64 milissegundos() const override { return m_ms += 1; }
-
-private:
-    mutable qint64 m_ms = 0;
-};
-
 struct RelogioInstalado
 {
     explicit RelogioInstalado(const Com::Relogio* r) { Com::instalarRelogio(r); }
@@ -360,7 +349,7 @@ TEST(TempoLimite, LacoSemFimParaNoTempoLimite)
 
 TEST(TempoLimite, LacoVazioERecursaoTambemParam)
 {
-    RelogioQueAnda relogio;
+    Teste::RelogioQueAnda relogio;
     RelogioInstalado instalado(&relogio);
     MotorScript m;
     m.setTimeout(50);
