@@ -326,6 +326,7 @@ private:
         if (j < s.size() && s[j] == '&') // optional type suffix
             ++j;
         // Sixteen-bit literals wrap like Integer, longer ones like Long: &HFFFF is -1.
+        const bool longo = v > 0xFFFF;
         if (v <= 0xFFFF && v > 0x7FFF)
             v -= 0x10000;
         else if (v > 0x7FFFFFFF)
@@ -333,6 +334,7 @@ private:
         Token& t = novo(saida, T::Inteiro);
         t.inteiro = v;
         t.numero = double(v);
+        t.longo = longo;
         i = j;
         return true;
     }

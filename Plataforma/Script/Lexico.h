@@ -100,6 +100,7 @@ struct Token
     QString texto;  // identifier (as written) or string literal
     double numero = 0;
     std::int64_t inteiro = 0;
+    bool longo = false; // a hex or octal literal of more than 16 bits: Long even when small
 };
 
 // Throws ErroExecucao (compile) on an unterminated string, a bad character or number.

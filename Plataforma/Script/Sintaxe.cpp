@@ -1037,7 +1037,7 @@ private:
             return nome();
         case T::Inteiro: {
             auto l = novo<ELiteral>();
-            if (tk.inteiro >= -32768 && tk.inteiro <= 32767)
+            if (!tk.longo && tk.inteiro >= -32768 && tk.inteiro <= 32767)
                 l->valor = Valor::inteiro(std::int16_t(tk.inteiro));
             else
                 l->valor = Valor::longo(std::int32_t(tk.inteiro));

@@ -51,6 +51,7 @@ const Caso precedencia[] = {
     {"", "5\\2", "Integer:2"},
     {"", "&hffff", "Integer:-1"},
     {"", "&H10000", "Long:65536"},
+    {"", "&HFFFFFFFF", "Long:-1"},
     {"", "&O17", "Integer:15"},
     {"", "1 + 2 * 3", "Integer:7"},
     {"", "(1 + 2) * 3", "Integer:9"},

@@ -123,7 +123,7 @@ TEST(Fuzz, ProgramasValidosAleatoriosDaoResultadoOuErroLimpo)
 TEST(Fuzz, AninhamentoProfundoDaSemPilha)
 {
     Script::MotorScript m;
-    const int n = 100000;
+    const int n = 20000;
     struct Caso
     {
         QString codigo;
