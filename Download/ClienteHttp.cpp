@@ -76,8 +76,7 @@ void ClienteHttp::executar(const QUrl& url, qint64 inicio)
     QNetworkRequest req = pedido(url, m_tempoLimite);
     req.setRawHeader("Range", "bytes=" + QByteArray::number(inicio) + "-");
     QNetworkReply* reply = m_rede.get(req);
-    // Keeps memory bounded when the disk is slower than the network.
-    reply->setReadBufferSize(8 * 1024 * 1024);
+    reply->setReadBufferSize(tamanhoBufferLeitura);
     m_reply = reply;
     const auto cabecalhoChegou = [this, reply] {
         // A redirect's own header is not the answer: the manager follows it (or ends with an

@@ -26,6 +26,10 @@ public:
     // Silence that ends a request (no byte in either direction for this long).
     void setTempoLimite(int ms) { m_tempoLimite = ms; }
 
+    // Bytes the network layer holds before it waits for the reader: bounds memory when the
+    // disk is slower than the network.
+    static constexpr qint64 tamanhoBufferLeitura = 8 * 1024 * 1024;
+
     // The request every transfer of this component sends.
     static QNetworkRequest pedido(const QUrl& url, int tempoLimite);
 

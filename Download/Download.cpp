@@ -150,6 +150,7 @@ bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilena
         m_redeSilenciosa->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     }
     QNetworkReply* reply = m_redeSilenciosa->get(ClienteHttp::pedido(url, m_tempoLimite));
+    reply->setReadBufferSize(ClienteHttp::tamanhoBufferLeitura);
     bool escritaOk = true;
     const auto copiar = [&] {
         if (!reply->isOpen())
