@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <limits>
 
 namespace Trazid {
 

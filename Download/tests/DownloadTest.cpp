@@ -536,6 +536,26 @@ TEST_F(DownloadTeste, AnnouncedBodyThatNeverCameFailsOnTheZeroSpeed)
     EXPECT_TRUE(arquivosNaPasta().isEmpty());
 }
 
+TEST_F(DownloadTeste, AddressThatIsNoUrlFailsBeforeAnyFile)
+{
+    for (const bool interativo : {true, false}) {
+        SCOPED_TRACE(interativo);
+        download.setInteractive(interativo);
+        if (interativo)
+            dialogos->responderMensagem(Resposta::Ok);
+        QSignalSpy erros(&download, &Trazid::Download::Error);
+        EXPECT_FALSE(download.f_DownloadFile(alvo, QStringLiteral("sem-esquema")));
+        EXPECT_EQ(download.LastMSG(), QStringLiteral("Erro: URL inválida"));
+        // Either the box or the event, never both.
+        EXPECT_EQ(erros.size(), interativo ? 0 : 1);
+        EXPECT_TRUE(arquivosNaPasta().isEmpty());
+    }
+    ASSERT_EQ(dialogos->chamadas().size(), 1);
+    EXPECT_EQ(dialogos->chamadas()[0].titulo, QStringLiteral("Erro!"));
+    EXPECT_EQ(dialogos->chamadas()[0].icone, Icone::Critico);
+    EXPECT_TRUE(servidor.pedidos().isEmpty());
+}
+
 TEST_F(DownloadTeste, SecondTransferWhileOneRunsIsRefused)
 {
     bool segunda = true;
