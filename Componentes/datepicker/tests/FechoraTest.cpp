@@ -1,0 +1,222 @@
+#include "ImprimeQString.h"
+
+#include <Fechora.h>
+#include <frmMain.h>
+
+#include <ErroCom.h>
+#include <Relogio.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A host window: the control between two plain boxes.
+class FechoraJanelaTest : public ::testing::Test
+{
+protected:
+    FechoraJanelaTest()
+    {
+        Com::instalarRelogio(&relogio);
+        auto* layout = new QVBoxLayout(&janela);
+        antes = new QLineEdit(&janela);
+        controle = new Fechora::Fechora(&janela);
+        depois = new QLineEdit(&janela);
+        layout->addWidget(antes);
+        layout->addWidget(controle);
+        layout->addWidget(depois);
+        janela.resize(240, 120);
+        janela.show();
+        janela.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+    ~FechoraJanelaTest() override { Com::instalarRelogio(nullptr); }
+
+    QLineEdit* caixa() const { return controle->txtPadrao(); }
+
+    void focarVazio()
+    {
+        controle->setText(QString());
+        caixa()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    Com::RelogioFalso relogio{QDateTime(QDate(2024, 3, 5), QTime(9, 30))};
+    QWidget janela;
+    QLineEdit* antes = nullptr;
+    Fechora::Fechora* controle = nullptr;
+    QLineEdit* depois = nullptr;
+};
+
+// The x of the gap before character `posicao` in the box.
+QPoint pontoDaPosicao(QLineEdit* caixa, int posicao)
+{
+    const int y = caixa->height() / 2;
+    for (int x = 0; x < caixa->width(); ++x)
+        if (caixa->cursorPositionAt(QPoint(x, y)) == posicao)
+            return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST_F(FechoraJanelaTest, DigitarNaCaixa)
+{
+    focarVazio();
+    QSignalSpy mudancas(controle, &Fechora::Fechora::Change);
+    QTest::keyClicks(caixa(), QStringLiteral("25a12-2004"));
+    EXPECT_EQ(caixa()->text(), QStringLiteral("25/12/2004"));
+    EXPECT_EQ(controle->Text().toString(), QStringLiteral("25/12/2004"));
+    EXPECT_EQ(mudancas.count(), 10);
+
+    QTest::keyClick(caixa(), Qt::Key_Home);
+    QTest::keyClick(caixa(), Qt::Key_Delete);
+    EXPECT_EQ(caixa()->text(), QStringLiteral("25/12/2004"));
+    QTest::keyClick(caixa(), Qt::Key_Right);
+    QTest::keyClick(caixa(), Qt::Key_Right);
+    QTest::keyClick(caixa(), Qt::Key_3);
+    EXPECT_EQ(caixa()->text(), QStringLiteral("25/32/2004"));
+    QTest::keyClick(caixa(), Qt::Key_End);
+    QTest::keyClick(caixa(), Qt::Key_Backspace);
+    EXPECT_EQ(caixa()->text(), QStringLiteral("25/32/200"));
+    EXPECT_EQ(mudancas.count(), 11);
+}
+
+TEST_F(FechoraJanelaTest, ColarNaoPassaPelaMascara)
+{
+    focarVazio();
+    QTest::keyClicks(caixa(), QStringLiteral("25/1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("99/99/9999"));
+    QTest::keyClick(caixa(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(caixa(), Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(caixa(), Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(caixa(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(caixa()->text(), QStringLiteral("25/1"));
+}
+
+TEST_F(FechoraJanelaTest, CliqueSelecionaAParte)
+{
+    controle->setText(QStringLiteral("25/12/2004"));
+    caixa()->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        int posicao;
+        const char* parte;
+    } casos[] = {{7, "2004"}, {1, "25"}, {4, "12"}};
+    for (const auto& c : casos) {
+        const QPoint p = pontoDaPosicao(caixa(), c.posicao);
+        ASSERT_GE(p.x(), 0) << c.posicao;
+        QTest::mouseClick(caixa(), Qt::LeftButton, {}, p);
+        EXPECT_EQ(caixa()->selectedText(), QString::fromLatin1(c.parte)) << c.posicao;
+    }
+}
+
+TEST_F(FechoraJanelaTest, EnterValidaEPassaAoProximo)
+{
+    focarVazio();
+    QTest::keyClicks(caixa(), QStringLiteral("31022004"));
+    QSignalSpy enter(controle, &Fechora::Fechora::EnterPress);
+    int invalidas = 0;
+    QObject::connect(controle, &Fechora::Fechora::InvalidDate, controle,
+                     [&invalidas](QString* pDate, bool*) {
+                         ++invalidas;
+                         *pDate = QStringLiteral("29/02/2004");
+                     });
+    QTest::keyClick(caixa(), Qt::Key_Return);
+    EXPECT_EQ(invalidas, 1);
+    EXPECT_EQ(enter.count(), 1);
+    EXPECT_EQ(controle->Text().toString(), QStringLiteral("29/02/2004"));
+    EXPECT_TRUE(depois->hasFocus());
+}
+
+TEST_F(FechoraJanelaTest, EnterPressPodeFicar)
+{
+    focarVazio();
+    QObject::connect(controle, &Fechora::Fechora::EnterPress, controle,
+                     [](bool* pSendTab) { *pSendTab = false; });
+    QTest::keyClick(caixa(), Qt::Key_Return);
+    EXPECT_TRUE(caixa()->hasFocus());
+}
+
+TEST_F(FechoraJanelaTest, SairFormataEValida)
+{
+    focarVazio();
+    QTest::keyClicks(caixa(), QStringLiteral("251"));
+    QSignalSpy invalida(controle, &Fechora::Fechora::InvalidDate);
+    depois->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(invalida.count(), 1); // "25/1" is no date; the host may accept it
+    EXPECT_EQ(controle->Text().toString(), QStringLiteral("25/1"));
+    EXPECT_FALSE(controle->f_Validar());
+
+    controle->setFormato(Fechora::Formato_Time);
+    caixa()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(caixa()->selectedText(), caixa()->text()); // all selected on entry
+}
+
+TEST_F(FechoraJanelaTest, CalendarioNuncaAparece)
+{
+    EXPECT_FALSE(controle->calendario()->isVisible());
+    EXPECT_EQ(controle->calendario()->ccrpPadrao()->objectName(), QStringLiteral("ccrpPadrao"));
+    // a date picked on it goes into the box in the control's format
+    controle->setCustom_Formato(QStringLiteral("dd/MM/yy"));
+    emit controle->calendario()->ccrpPadrao()->clicked(QDate(2004, 12, 25));
+    EXPECT_EQ(controle->Text().toString(), QStringLiteral("25/12/04"));
+    EXPECT_FALSE(controle->calendario()->isVisible());
+}
+
+TEST_F(FechoraJanelaTest, PropriedadesNaCaixa)
+{
+    controle->setLocked(true);
+    EXPECT_TRUE(caixa()->isReadOnly());
+    controle->setEnabled(false);
+    EXPECT_FALSE(caixa()->isEnabled());
+    controle->setForeColor(0x000000FF); // red as 0x00BBGGRR
+    EXPECT_EQ(caixa()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    controle->setAppearance(Fechora::e_3d);
+    EXPECT_TRUE(caixa()->hasFrame());
+    EXPECT_EQ(controle->frameShape(), QFrame::NoFrame);
+    controle->setAppearance(Fechora::e_Flat);
+    EXPECT_FALSE(caixa()->hasFrame());
+    EXPECT_EQ(controle->frameShape(), QFrame::Box);
+    // the meta-object reaches every property by name
+    EXPECT_TRUE(controle->setProperty("MyTag", QStringLiteral("t")));
+    EXPECT_EQ(controle->property("MyTag").toString(), QStringLiteral("t"));
+    EXPECT_EQ(controle->property("Value").toDateTime(), controle->Value());
+    EXPECT_THROW(
+        {
+            controle->setAllowEmpty(false);
+            controle->setText(QString());
+        },
+        Com::ErroCom);
+}
+
+TEST_F(FechoraJanelaTest, TamanhoMinimo)
+{
+    Fechora::Fechora solto;
+    solto.resize(10, 5);
+    EXPECT_GE(solto.width(), 64);  // 950 twips
+    EXPECT_GE(solto.height(), 19); // 285 twips
+}
+
+TEST_F(FechoraJanelaTest, Imagem)
+{
+    controle->setText(QStringLiteral("25/12/2004"));
+    auto* hora = new Fechora::Fechora(&janela);
+    hora->setFormato(Fechora::Formato_Time);
+    hora->setText(QStringLiteral("14:05:09"));
+    hora->setAppearance(Fechora::e_3d);
+    janela.layout()->addWidget(hora);
+    janela.resize(240, 150);
+    QApplication::processEvents();
+    const QImage imagem = janela.grab().toImage();
+    EXPECT_FALSE(imagem.isNull());
+    imagem.save(QStringLiteral("/tmp/fechora.png"));
+}

@@ -1,0 +1,95 @@
+#include "Documentos.h"
+
+#include <ErroCom.h>
+#include <InscricaoEstadual.h>
+
+#include <initializer_list>
+
+namespace Lintra {
+
+namespace {
+
+// The values the format setting takes for the documents.
+constexpr int formatoCnpj = 9;
+constexpr int formatoCpf = 11;
+constexpr int formatoIe = 19;
+
+QString digitos(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c >= '0' && c <= '9')
+            r += c;
+    return r;
+}
+
+int d(const QString& s, int i)
+{
+    return s[i].unicode() - '0';
+}
+
+int soma(const QString& s, std::initializer_list<int> pesos)
+{
+    int total = 0, i = 0;
+    for (int p : pesos)
+        total += d(s, i++) * p;
+    return total;
+}
+
+} // namespace
+
+bool ValidCPF(const QString& texto)
+{
+    const QString n = digitos(texto);
+    if (n.size() != 11)
+        return false;
+    auto digitoCpf = [](int total) {
+        const int dv = 11 - total % 11;
+        return dv >= 10 ? 0 : dv;
+    };
+    return digitoCpf(soma(n, {10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(n, 9) &&
+           digitoCpf(soma(n, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == d(n, 10);
+}
+
+bool ValidCNPJ(const QString& texto)
+{
+    const QString n = digitos(texto);
+    if (n.count('0') == n.size())
+        return false; // empty or all zeros
+    if (n.size() == 8) {
+        int t = 0;
+        for (int i = 0; i < 7; ++i) {
+            int v = d(n, i) * (i % 2 == 0 ? 2 : 1);
+            t += v > 9 ? v / 10 + v % 10 : v;
+        }
+        return (t % 10 == 0 ? 0 : 10 - t % 10) == d(n, 7);
+    }
+    if (n.size() == 14) {
+        auto digitoCnpj = [](int total) {
+            const int r = total % 11;
+            return r < 2 ? 0 : 11 - r;
+        };
+        return digitoCnpj(soma(n, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(n, 12) &&
+               digitoCnpj(soma(n, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == d(n, 13);
+    }
+    return false;
+}
+
+bool validaCampo(int formato, const QString& texto, const QVariantList& argumentos)
+{
+    switch (formato) {
+    case formatoCnpj:
+        return ValidCNPJ(texto);
+    case formatoCpf:
+        return ValidCPF(texto);
+    case formatoIe:
+        if (argumentos.isEmpty())
+            throw Com::erroVb(Com::Erros::IndiceForaDoIntervalo, QStringLiteral("Lintra"));
+        return InscricaoEstadual::ConsisteInscricaoEstadual(digitos(texto),
+                                                            argumentos.front().toString()) == 0;
+    default:
+        return true;
+    }
+}
+
+} // namespace Lintra

@@ -1,0 +1,21 @@
+// Check digits of Brazilian documents: CPF, CNPJ and, through its own library, the state
+// registration number.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace Lintra {
+
+// Non-digits are ignored; exactly 11 digits with both modulo-11 digits right.
+bool ValidCPF(const QString& texto);
+// Non-digits are ignored; 14 digits by the federal rule, or 8 digits whose last is the
+// Luhn digit of the first seven; all zeros never pass.
+bool ValidCNPJ(const QString& texto);
+
+// The check of a box for its format (the numeric value of the format setting): CNPJ (9) and
+// CPF (11) check the text as shown, state registration (19) checks its digits against the
+// state code in argumentos[0] (ErroCom 9 when there is none); any other format is valid.
+bool validaCampo(int formato, const QString& texto, const QVariantList& argumentos);
+
+} // namespace Lintra

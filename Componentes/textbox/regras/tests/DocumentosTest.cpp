@@ -1,0 +1,91 @@
+#include <Documentos.h>
+#include <ErroCom.h>
+
+#include "ImprimeQString.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lintra;
+
+namespace {
+struct Caso
+{
+    const char* texto;
+    bool valido;
+};
+constexpr int formatoNenhum = 0;
+constexpr int formatoCnpj = 9;
+constexpr int formatoCep = 10;
+constexpr int formatoCpf = 11;
+constexpr int formatoIe = 19;
+} // namespace
+
+TEST(Documentos, Cpf)
+{
+    const Caso casos[] = {
+        {"123.456.789-09", true},
+        {"12345678909", true},
+        {" 123 456 789 / 09 ", true}, // any punctuation is ignored
+        {"123.456.789-00", false},
+        {"123.456.789-19", false}, // first check digit wrong
+        {"529.982.247-25", true},
+        {"529.982.247-24", false}, // second check digit wrong
+        {"1234567890", false},     // ten digits
+        {"123456789090", false},   // twelve digits
+        {"000.000.000-00", true},  // a repeated digit is not refused
+        {"111.111.111-11", true},
+        {"999.999.999-99", true},
+        {"", false},
+        {"abc", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ValidCPF(QString::fromLatin1(c.texto)), c.valido) << c.texto;
+}
+
+TEST(Documentos, Cnpj)
+{
+    const Caso casos[] = {
+        {"11.222.333/0001-81", true},
+        {"11222333000181", true},
+        {"11.222.333/0001-80", false},
+        {"11.222.333/0001-91", false}, // first check digit wrong
+        {"00.000.000/0000-00", false}, // all zeros
+        {"1122233300018", false},      // thirteen digits
+        {"112223330001811", false},
+        {" 11.222.333/0001-81", true}, // the mask's leading blank
+        {"60543121", true},            // eight digits, Luhn digit
+        {"60543129", false},
+        {"00000000", false},
+        {"", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ValidCNPJ(QString::fromLatin1(c.texto)), c.valido) << c.texto;
+}
+
+TEST(Documentos, ValidaCampoPeloFormato)
+{
+    EXPECT_TRUE(validaCampo(formatoCpf, QStringLiteral("123.456.789-09"), {}));
+    EXPECT_FALSE(validaCampo(formatoCpf, QString(), {}));
+    EXPECT_TRUE(validaCampo(formatoCnpj, QStringLiteral(" 11.222.333/0001-81"), {}));
+    EXPECT_FALSE(validaCampo(formatoCnpj, QString(), {}));
+    for (int outro : {formatoNenhum, formatoCep, 2, 18})
+        EXPECT_TRUE(validaCampo(outro, QString(), {})) << outro;
+    EXPECT_TRUE(validaCampo(formatoCep, QStringLiteral("qualquer coisa"), {}));
+}
+
+TEST(Documentos, ValidaCampoInscricaoEstadual)
+{
+    EXPECT_TRUE(validaCampo(formatoIe, QStringLiteral("110.042.490.114"), {QStringLiteral("SP")}));
+    EXPECT_FALSE(validaCampo(formatoIe, QStringLiteral("110.042.490.115"), {QStringLiteral("SP")}));
+    EXPECT_TRUE(validaCampo(formatoIe, QStringLiteral("99.999.99-3"), {QStringLiteral("RJ"), 7}));
+    EXPECT_FALSE(validaCampo(formatoIe, QStringLiteral("99.999.99-3"), {QStringLiteral("SP")}));
+    // only the digits go to the check, so the rural "P" form cannot pass through a box
+    EXPECT_FALSE(
+        validaCampo(formatoIe, QStringLiteral("P-01100424.3/002"), {QStringLiteral("SP")}));
+    try {
+        validaCampo(formatoIe, QStringLiteral("110042490114"), {});
+        ADD_FAILURE() << "no state code did not raise";
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.numero, 9);
+    }
+}

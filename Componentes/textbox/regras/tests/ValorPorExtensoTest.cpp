@@ -1,0 +1,159 @@
+#include <ErroCom.h>
+#include <ValorPorExtenso.h>
+
+#include "ImprimeQString.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lintra;
+
+namespace {
+
+struct Caso
+{
+    const char* texto;
+    const char* esperado;
+};
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TEST(ValorPorExtenso, TabelaDeValores)
+{
+    const Caso casos[] = {
+        {"1", "Hum real"},
+        {"2", "Dois reais"},
+        {"1,01", "Hum real e um centavo"},
+        {"21,5", "Vinte e um reais e cinquenta centavos"},
+        {"90,1", "Noventa reais e dez centavos"},
+        {"100", "Cem reais"},
+        {"101", "Cento e um reais"},
+        {"115", "Cento e quinze reais"},
+        {"999", "Novecentos e noventa e nove reais"},
+        {"1000", "Hum mil reais"},
+        {"1001", "Hum mil e um reais"},
+        {"1100", "Hum mil e cem reais"},
+        {"1234,56", "Hum mil e duzentos e trinta e quatro reais e cinquenta e seis centavos"},
+        {"100000", "Cem mil reais"},
+        {"1000000", "Hum milhão de reais"},
+        {"1000000,5", "Hum milhão de reais e cinquenta centavos"},
+        {"1000001", "Hum milhão e um reais"},
+        {"1001001", "Hum milhão, um mil e um reais"},
+        {"1002000", "Hum milhão, dois mil reais"},
+        {"2000000", "Dois milhões de reais"},
+        {"3000003", "Tres milhões e tres reais"},
+        {"1234567,89", "Hum milhão, duzentos e trinta e quatro mil e quinhentos e sessenta e sete "
+                       "reais e oitenta e nove centavos"},
+        {"1000000000", "Hum bilhão de reais"},
+        {"1000002000000", "Hum trilhão, dois milhões de reais"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(valorPorExtenso(u(c.texto), QStringLiteral(",")), u(c.esperado)) << c.texto;
+}
+
+TEST(ValorPorExtenso, ValorDaCaixaComMascaraOuSem)
+{
+    const QString esperado = valorPorExtenso(QStringLiteral("1234,56"), QStringLiteral(","));
+    EXPECT_EQ(valorPorExtenso(QStringLiteral("R$ 1.234,56"), QStringLiteral(",")), esperado);
+    EXPECT_EQ(valorPorExtenso(QStringLiteral("1.234,56"), QStringLiteral(",")), esperado);
+    // with "." as the decimal point the box text is read with it
+    EXPECT_EQ(valorPorExtenso(QStringLiteral("1234.56"), QStringLiteral(".")), esperado);
+}
+
+TEST(ValorPorExtenso, CentavosSemPassarPorPontoFlutuante)
+{
+    const Caso casos[] = {
+        // 0,29 and 1,15 have no exact binary form; the cents must survive anyway
+        {"0,29", "Vinte e nove centavos"},
+        {"1,15", "Hum real e quinze centavos"},
+        {"999999999999999,99",
+         "Novecentos e noventa e nove trilhões, novecentos e noventa e nove bilhões, novecentos e "
+         "noventa e nove milhões, novecentos e noventa e nove mil e novecentos e noventa e nove "
+         "reais e noventa e nove centavos"},
+        // halves of a cent go up
+        {"1,005", "Hum real e um centavo"},
+        {"1,004", "Hum real"},
+        {"2,995", "Tres reais"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(valorPorExtenso(u(c.texto), QStringLiteral(",")), u(c.esperado)) << c.texto;
+}
+
+TEST(ValorPorExtenso, SemReaisZeroENegativos)
+{
+    const Caso casos[] = {
+        {"0,01", "Um centavo"},
+        {"0,5", "Cinquenta centavos"},
+        {"0", "Zero reais"},
+        {"", "Zero reais"},
+        {"abc", "Zero reais"},
+        {"-1", "Menos hum real"},
+        {"12-3,4", "Menos cento e vinte e tres reais e quarenta centavos"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(valorPorExtenso(u(c.texto), QStringLiteral(",")), u(c.esperado)) << c.texto;
+}
+
+TEST(ValorPorExtenso, UmQuatrilhaoOuMaisNaoTemNome)
+{
+    for (const char* texto : {"1000000000000000", "999999999999999,995", "12345678901234567890"}) {
+        try {
+            valorPorExtenso(QString::fromLatin1(texto), QStringLiteral(","));
+            ADD_FAILURE() << texto << " did not raise";
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, 9) << texto;
+        }
+    }
+}
+
+TEST(ValorPorExtenso, NumberToWordsComSeparadorDoControle)
+{
+    EXPECT_EQ(NumberToWords(QStringLiteral("21.5"), QStringLiteral(".")),
+              QStringLiteral("Vinte e um reais e cinquenta centavos"));
+    // the platform's own text of a large double reaches the same words
+    EXPECT_EQ(NumberToWords(QStringLiteral("1E+12"), QStringLiteral(",")),
+              QStringLiteral("Hum trilhão de reais"));
+    EXPECT_THROW(NumberToWords(QStringLiteral("doze"), QStringLiteral(",")), Com::ErroCom);
+}
+
+TEST(ValorPorExtenso, GruposEDezenas)
+{
+    EXPECT_EQ(HundredsToWords(QStringLiteral("001"), 1), QStringLiteral("hum"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("001"), 2), QStringLiteral("um"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("000"), 0), QString());
+    EXPECT_EQ(HundredsToWords(QStringLiteral("200"), 2), QStringLiteral("duzentos"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("010"), 10), QStringLiteral("dez"));
+    EXPECT_EQ(HundredsToWords(QStringLiteral("170"), 170), QStringLiteral("cento e setenta"));
+    EXPECT_EQ(TensToWords(QStringLiteral("01")), QStringLiteral("um"));
+    EXPECT_EQ(TensToWords(QStringLiteral("00")), QString());
+    EXPECT_EQ(TensToWords(QStringLiteral("19")), QStringLiteral("dezenove"));
+    EXPECT_EQ(TensToWords(QStringLiteral("73")), QStringLiteral("setenta e tres"));
+}
+
+TEST(ValorPorExtenso, TextoDoValor)
+{
+    const struct
+    {
+        const char* texto;
+        const char* ponto;
+        const char* esperado;
+    } casos[] = {
+        {"R$ 1.234,56", ",", "1234,56"},
+        {"12-3", ",", "-123"},
+        {"1,2,3", ",", "1,23"},
+        {"-", ",", "0"},
+        {"abc", ",", "0"},
+        {"1,5", "", "15"},
+        {"1.234.5", ".", "1,2345"},
+        {"R$ 1.234,56", ".", "1,23456"},
+        {"% 12,50", ",", "12,50"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(textoDoValor(QString::fromUtf8(c.texto), QString::fromLatin1(c.ponto)),
+                  QString::fromLatin1(c.esperado))
+            << c.texto;
+}
