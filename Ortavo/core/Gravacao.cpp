@@ -56,15 +56,20 @@ Conexil::Comando montarAlteracao(const QString& tabela, const Conexil::Campos& c
     return c;
 }
 
+void nenhumRegistro(const QString& origem)
+{
+    throw Com::ErroCom(Com::vbObjectError, origem,
+                       QStringLiteral("O registro não foi encontrado no banco de dados; "
+                                      "nada foi gravado."));
+}
+
 void executarAlteracao(const Conexil::Comando& comando, const QString& origem)
 {
     Conexil::ConexaoBD& cnn = conexao();
     cnn.fExecuta(comando);
     const int alteradas = cnn.fExecuta(QStringLiteral("SELECT changes() AS n")).Valor("n").toInt();
     if (alteradas < 1)
-        throw Com::ErroCom(Com::vbObjectError, origem,
-                           QStringLiteral("O registro não foi encontrado no banco de dados; "
-                                          "nada foi gravado."));
+        nenhumRegistro(origem);
 }
 
 int lerInteiro(const QVariant& valor)

@@ -40,6 +40,9 @@ template <typename Escritas> void emTransacao(Escritas&& escritas)
 Conexil::Comando montarAlteracao(const QString& tabela, const Conexil::Campos& campos,
                                  const QString& condicao, const QVariantList& valoresCondicao);
 
+// Raises the error of a change that found no row to change.
+[[noreturn]] void nenhumRegistro(const QString& origem);
+
 // Runs a change that must reach at least one row; raises ErroCom (vbObjectError, origem,
 // "O registro não foi encontrado...") when it touched none.
 void executarAlteracao(const Conexil::Comando& comando, const QString& origem);

@@ -22,6 +22,8 @@ bool UsuarioExercicio::f_Gravar(bool New)
     if (New) {
         cnn.fExecuta(cnn.fMontaSQL(Retorna_Nome_Tabela(), 0, campos));
     } else {
+        if (!m_carregado)
+            Gravacao::nenhumRegistro(QStringLiteral("UsuarioExercicio - f_Gravar"));
         Gravacao::executarAlteracao(
             Gravacao::montarAlteracao(Retorna_Nome_Tabela(), campos,
                                       QStringLiteral("ID_Usuario = ? AND ID_Exercicio = ?"),
@@ -50,6 +52,7 @@ bool UsuarioExercicio::fCarregar(int idUsuario, int idExercicio)
     ID_Exercicio = exercicio;
     ID_Usuario = usuario;
     Tipo = tipo;
+    m_carregado = true;
     m_usuarioCarregado = usuario;
     m_exercicioCarregado = exercicio;
     return true;

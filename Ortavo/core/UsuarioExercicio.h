@@ -39,6 +39,8 @@ public:
     bool fDelete(int idUsuario);
 
 private:
+    // The row the last fCarregar found; none before a load.
+    bool m_carregado = false;
     int m_usuarioCarregado = 0;
     int m_exercicioCarregado = 0;
 };
