@@ -125,35 +125,22 @@ int Exercicio::Count() const
 
 bool Exercicio::fGravar(bool New)
 {
+    using Gravacao::adicionar;
     Conexil::Campos campos;
-    Conexil::Campo campo;
-    const auto adicionar = [&](const char* nome, int tipo, const QVariant& valor) {
-        campo.Nome = QString::fromLatin1(nome);
-        campo.Tipo = tipo;
-        campo.Valor = valor;
-        campos.Add(campo);
-    };
-    adicionar("Descricao", Conexil::e_Texto, Descricao);
-    adicionar("Modulo", Conexil::e_Longo, m_modulo);
-    adicionar("Exercicio", Conexil::e_Texto, Texto);
-    adicionar("QdeErros", Conexil::e_Longo, QdeErros);
-    adicionar("TempoMax", Conexil::e_Longo, TempoMax);
-    adicionar("Pontos", Conexil::e_Duplo, double(Pontos));
-    adicionar("Criador", Conexil::e_Texto, Criador);
-    adicionar("Bloqueado", Conexil::e_Booleano, Bloqueado);
-    adicionar("Site", Conexil::e_Texto, Site);
-    adicionar("Tipo", Conexil::e_Longo, m_tipo);
-    adicionar("PosicaoDedo", Conexil::e_Longo, m_posicaoDedo);
+    adicionar(campos, QStringLiteral("Descricao"), Conexil::e_Texto, Descricao);
+    adicionar(campos, QStringLiteral("Modulo"), Conexil::e_Longo, m_modulo);
+    adicionar(campos, QStringLiteral("Exercicio"), Conexil::e_Texto, Texto);
+    adicionar(campos, QStringLiteral("QdeErros"), Conexil::e_Longo, QdeErros);
+    adicionar(campos, QStringLiteral("TempoMax"), Conexil::e_Longo, TempoMax);
+    adicionar(campos, QStringLiteral("Pontos"), Conexil::e_Duplo, double(Pontos));
+    adicionar(campos, QStringLiteral("Criador"), Conexil::e_Texto, Criador);
+    adicionar(campos, QStringLiteral("Bloqueado"), Conexil::e_Booleano, Bloqueado);
+    adicionar(campos, QStringLiteral("Site"), Conexil::e_Texto, Site);
+    adicionar(campos, QStringLiteral("Tipo"), Conexil::e_Longo, m_tipo);
+    adicionar(campos, QStringLiteral("PosicaoDedo"), Conexil::e_Longo, m_posicaoDedo);
 
-    Gravacao::emTransacao([&](Conexil::ConexaoBD& cnn) {
-        if (New) {
-            cnn.fExecuta(cnn.fMontaSQL(kTabela, 0, campos));
-            ID = int(Utilvar::fUltimoID(RetornaNomeTabela()));
-        } else {
-            Gravacao::executarAlteracao(
-                Gravacao::montarAlteracao(kTabela, campos, QStringLiteral("ID = ?"), {ID}),
-                QStringLiteral("Exercicio - fGravar"));
-        }
+    Gravacao::emTransacao([&](Conexil::ConexaoBD&) {
+        Gravacao::gravarLinha(kTabela, campos, New, ID, QStringLiteral("Exercicio - fGravar"));
     });
     return true;
 }
@@ -270,14 +257,14 @@ void Exercicio::fClear()
 void Exercicio::fGravaHistorico(int idUsuario, int erros, const QString& tempo, int pontos,
                                 bool aprovado)
 {
+    using Gravacao::adicionar;
     Conexil::Campos campos;
-    campos.Clear();
-    campos.Add({QStringLiteral("ID_Usuario"), Conexil::e_Longo, idUsuario});
-    campos.Add({QStringLiteral("ID_Exercicio"), Conexil::e_Longo, ID});
-    campos.Add({QStringLiteral("Erros"), Conexil::e_Longo, erros});
-    campos.Add({QStringLiteral("Tempo"), Conexil::e_Longo, tempo});
-    campos.Add({QStringLiteral("Pontos"), Conexil::e_Simples, pontos});
-    campos.Add({QStringLiteral("Aprovado"), Conexil::e_Booleano, aprovado});
+    adicionar(campos, QStringLiteral("ID_Usuario"), Conexil::e_Longo, idUsuario);
+    adicionar(campos, QStringLiteral("ID_Exercicio"), Conexil::e_Longo, ID);
+    adicionar(campos, QStringLiteral("Erros"), Conexil::e_Longo, erros);
+    adicionar(campos, QStringLiteral("Tempo"), Conexil::e_Longo, tempo);
+    adicionar(campos, QStringLiteral("Pontos"), Conexil::e_Simples, pontos);
+    adicionar(campos, QStringLiteral("Aprovado"), Conexil::e_Booleano, aprovado);
     Conexil::ConexaoBD& cnn = Gravacao::conexao();
     cnn.fExecuta(cnn.fMontaSQL(QStringLiteral("tblHistoricoExercicio"), 0, campos));
 }

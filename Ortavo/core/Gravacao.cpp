@@ -3,6 +3,7 @@
 #include <Conexao.h>
 #include <Logicos.h>
 #include <Numeros.h>
+#include <UtilDados.h>
 #include <UtilValores.h>
 
 #include <QMetaProperty>
@@ -45,6 +46,23 @@ QString comoTexto(const QVariant& v)
 Conexil::ConexaoBD& conexao()
 {
     return Conexil::conexaoGlobal().Cnn();
+}
+
+void adicionar(Conexil::Campos& campos, const QString& nome, int tipo, const QVariant& valor)
+{
+    campos.Add(Conexil::Campo(nome, tipo, valor));
+}
+
+void gravarLinha(const QString& tabela, const Conexil::Campos& campos, bool novo, int& id,
+                 const QString& origem)
+{
+    Conexil::ConexaoBD& cnn = conexao();
+    if (novo) {
+        cnn.fExecuta(cnn.fMontaSQL(tabela, 0, campos));
+        id = int(Utilvar::fUltimoID(tabela));
+    } else {
+        executarAlteracao(montarAlteracao(tabela, campos, QStringLiteral("ID = ?"), {id}), origem);
+    }
 }
 
 Conexil::Comando montarAlteracao(const QString& tabela, const Conexil::Campos& campos,

@@ -35,6 +35,15 @@ template <typename Escritas> void emTransacao(Escritas&& escritas)
     }
 }
 
+// Appends one column to a save list.
+void adicionar(Conexil::Campos& campos, const QString& nome, int tipo, const QVariant& valor);
+
+// Writes a record's row inside the caller's transaction: an insert, after which id takes the
+// key the database gave it, or an update of the row with key id that fails (ErroCom with
+// the source given) when there is no such row.
+void gravarLinha(const QString& tabela, const Conexil::Campos& campos, bool novo, int& id,
+                 const QString& origem);
+
 // The UPDATE of the fields under "WHERE <condicao>", whose "?" take valoresCondicao after
 // the fields' values.
 Conexil::Comando montarAlteracao(const QString& tabela, const Conexil::Campos& campos,

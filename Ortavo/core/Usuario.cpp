@@ -37,33 +37,21 @@ bool Usuario::fGravar(bool New)
     if (!SenhaHash::ehHash(Senha))
         Senha = SenhaHash::gerar(Senha);
 
+    using Gravacao::adicionar;
     Conexil::Campos campos;
-    Conexil::Campo campo;
-    const auto adicionar = [&](const char* nome, int tipo, const QVariant& valor) {
-        campo.Nome = QString::fromLatin1(nome);
-        campo.Tipo = tipo;
-        campo.Valor = valor;
-        campos.Add(campo);
-    };
-    adicionar("Administrador", Conexil::e_Booleano, Administrador);
-    adicionar("Nome", Conexil::e_Texto, Nome);
+    adicionar(campos, QStringLiteral("Administrador"), Conexil::e_Booleano, Administrador);
+    adicionar(campos, QStringLiteral("Nome"), Conexil::e_Texto, Nome);
     // The score goes with the text code, as a number: the column stores it as one.
-    adicionar("Nota", Conexil::e_Texto, Nota);
-    adicionar("Senha", Conexil::e_Texto, Senha);
-    adicionar("Nome_Completo", Conexil::e_Texto, Nome_Completo);
-    adicionar("Permissoes", Conexil::e_Texto, Permissoes);
+    adicionar(campos, QStringLiteral("Nota"), Conexil::e_Texto, Nota);
+    adicionar(campos, QStringLiteral("Senha"), Conexil::e_Texto, Senha);
+    adicionar(campos, QStringLiteral("Nome_Completo"), Conexil::e_Texto, Nome_Completo);
+    adicionar(campos, QStringLiteral("Permissoes"), Conexil::e_Texto, Permissoes);
 
-    Gravacao::emTransacao([&](Conexil::ConexaoBD& cnn) {
-        if (New) {
-            cnn.fExecuta(cnn.fMontaSQL(kTabela, 0, campos));
-            ID = int(Utilvar::fUltimoID(RetornaNomeTabela()));
+    Gravacao::emTransacao([&](Conexil::ConexaoBD&) {
+        Gravacao::gravarLinha(kTabela, campos, New, ID, QStringLiteral("Usuario - fGravar"));
+        if (New)
             for (UsuarioExercicio& link : *m_links)
                 link.ID_Usuario = ID;
-        } else {
-            Gravacao::executarAlteracao(
-                Gravacao::montarAlteracao(kTabela, campos, QStringLiteral("ID = ?"), {ID}),
-                QStringLiteral("Usuario - fGravar"));
-        }
         m_links->fGravar();
     });
     m_notaGravada = Nota;
@@ -91,10 +79,10 @@ bool Usuario::fGravarExercicioConcluido(int* Proximo)
             }
 
             Conexil::Campos campos;
-            campos.Add({QStringLiteral("Nota"), Conexil::e_Texto, Nota});
-            Gravacao::executarAlteracao(
-                Gravacao::montarAlteracao(kTabela, campos, QStringLiteral("ID = ?"), {ID}),
-                QStringLiteral("Usuario - fGravarExercicioConcluido"));
+            Gravacao::adicionar(campos, QStringLiteral("Nota"), Conexil::e_Texto, Nota);
+            int id = ID;
+            Gravacao::gravarLinha(kTabela, campos, false, id,
+                                  QStringLiteral("Usuario - fGravarExercicioConcluido"));
         });
     } catch (...) {
         Nota = m_notaGravada;

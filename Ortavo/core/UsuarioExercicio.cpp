@@ -12,11 +12,8 @@ UsuarioExercicio::UsuarioExercicio(QObject* pai) : QObject(pai) {}
 bool UsuarioExercicio::f_Gravar(bool New)
 {
     Conexil::Campos campos;
-    Conexil::Campo campo(QStringLiteral("ID_Exercicio"), Conexil::e_Longo, ID_Exercicio);
-    campos.Add(campo);
-    campo.Nome = QStringLiteral("ID_Usuario");
-    campo.Valor = ID_Usuario;
-    campos.Add(campo);
+    Gravacao::adicionar(campos, QStringLiteral("ID_Exercicio"), Conexil::e_Longo, ID_Exercicio);
+    Gravacao::adicionar(campos, QStringLiteral("ID_Usuario"), Conexil::e_Longo, ID_Usuario);
 
     Conexil::ConexaoBD& cnn = Gravacao::conexao();
     if (New) {
