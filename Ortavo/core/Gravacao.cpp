@@ -1,7 +1,7 @@
 #include "Gravacao.h"
 
 #include <Conexao.h>
-#include <Logicos.h>
+#include <Conversoes.h>
 #include <Numeros.h>
 #include <UtilDados.h>
 #include <UtilValores.h>

@@ -22,7 +22,12 @@ QString fLeConfig(const QString& aplicacao, const QString& chave, const QString&
 {
     const auto cfg = abreConfig(aplicacao);
     const QVariant valor = cfg->value(chaveCompleta(secao, chave));
-    return valor.isValid() ? valor.toString() : padrao;
+    if (!valor.isValid())
+        return padrao;
+    // An unquoted comma written by another program (the installer) reads back as a list.
+    if (valor.metaType().id() == QMetaType::QStringList)
+        return valor.toStringList().join(QLatin1Char(','));
+    return valor.toString();
 }
 
 void fGravaConfig(const QString& aplicacao, const QString& chave, const QString& secao,

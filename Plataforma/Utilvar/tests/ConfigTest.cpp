@@ -1,5 +1,8 @@
 #include <UtilConfig.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -91,4 +94,17 @@ TEST_F(Config, DeletingAKeyOrAWholeSection)
     EXPECT_EQ(fLeConfig("Ortavo", "1", "1", "01/01/1900"), "01/01/1900");
     EXPECT_EQ(fLeConfig("Ortavo", "0", "0"), "6");
     EXPECT_FALSE(direto().childGroups().contains("1"));
+}
+
+TEST_F(Config, ValuesWrittenByOtherProgramsReadAsText)
+{
+    const QString arquivo = direto().fileName();
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[config_bd]\ninstall_bd=1\n\n[1]\n2=1\nnota=a,b\n");
+    f.close();
+    EXPECT_EQ(fLeConfig("Ortavo", "install_bd", "config_bd", "0"), "1");
+    EXPECT_EQ(fLeConfig("Ortavo", "2", "1", "0"), "1");
+    EXPECT_EQ(fLeConfig("Ortavo", "nota", "1"), "a,b");
 }

@@ -1,0 +1,134 @@
+#include "LeitorArquivo.h"
+
+#include "ErroArquivo.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Sonfeld {
+
+namespace {
+// Tag signatures are ASCII; the locale must not change what matches.
+unsigned char maiusculaAscii(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
+} // namespace
+
+bool LeitorArquivo::tentarAbrir(const QString& caminho)
+{
+    fechar();
+    m_arquivo.setFileName(caminho);
+    // QFile would open a folder on some systems; a folder is no file to read.
+    if (QFileInfo(caminho).isDir() || !m_arquivo.open(QIODevice::ReadOnly))
+        return false;
+    m_tamanho = m_arquivo.size();
+    return true;
+}
+
+void LeitorArquivo::abrir(const QString& caminho)
+{
+    if (tentarAbrir(caminho))
+        return;
+    if (QFileInfo(caminho).isDir())
+        throw erroArquivo(erroAcessoCaminho, caminho);
+    throw erroDeArquivo(m_arquivo, caminho);
+}
+
+void LeitorArquivo::fechar()
+{
+    m_arquivo.close();
+    m_tamanho = 0;
+    m_janela.clear();
+    m_inicioJanela = -1;
+}
+
+bool LeitorArquivo::carregar(std::int64_t pos)
+{
+    if (!contem(pos))
+        return false;
+    if (m_inicioJanela >= 0 && pos >= m_inicioJanela && pos < m_inicioJanela + m_janela.size())
+        return true;
+    m_janela.clear();
+    m_inicioJanela = -1;
+    if (!m_arquivo.seek(pos))
+        return false;
+    m_janela = m_arquivo.read(std::min(tamanhoJanela, m_tamanho - pos));
+    if (m_janela.isEmpty())
+        return false;
+    m_inicioJanela = pos;
+    return true;
+}
+
+int LeitorArquivo::byteForaDaJanela(std::int64_t pos)
+{
+    if (!carregar(pos))
+        return -1;
+    return static_cast<unsigned char>(m_janela.constData()[pos - m_inicioJanela]);
+}
+
+QByteArray LeitorArquivo::ler(std::int64_t pos, std::int64_t n)
+{
+    QByteArray r;
+    if (n <= 0 || !contem(pos))
+        return r;
+    n = std::min(n, m_tamanho - pos);
+    r.reserve(n);
+    while (n > 0 && carregar(pos)) {
+        const std::int64_t dentro = pos - m_inicioJanela;
+        const std::int64_t k = std::min<std::int64_t>(n, m_janela.size() - dentro);
+        r.append(m_janela.constData() + dentro, k);
+        pos += k;
+        n -= k;
+    }
+    return r;
+}
+
+std::uint32_t LeitorArquivo::be32(std::int64_t pos)
+{
+    return (std::uint32_t(byteOuZero(pos)) << 24) | (std::uint32_t(byteOuZero(pos + 1)) << 16) |
+           (std::uint32_t(byteOuZero(pos + 2)) << 8) | byteOuZero(pos + 3);
+}
+
+std::uint32_t LeitorArquivo::be24(std::int64_t pos)
+{
+    return (std::uint32_t(byteOuZero(pos)) << 16) | (std::uint32_t(byteOuZero(pos + 1)) << 8) |
+           byteOuZero(pos + 2);
+}
+
+std::uint16_t LeitorArquivo::be16(std::int64_t pos)
+{
+    return std::uint16_t((byteOuZero(pos) << 8) | byteOuZero(pos + 1));
+}
+
+bool LeitorArquivo::igualSemCaixa(std::int64_t pos, const char* texto)
+{
+    const auto n = static_cast<std::int64_t>(std::strlen(texto));
+    const QByteArray b = ler(pos, n);
+    if (b.size() != n)
+        return false;
+    for (std::int64_t i = 0; i < n; ++i)
+        if (maiusculaAscii(static_cast<unsigned char>(b.constData()[i])) !=
+            static_cast<unsigned char>(texto[i]))
+            return false;
+    return true;
+}
+
+std::int64_t LeitorArquivo::proximoFF(std::int64_t de)
+{
+    de = std::max<std::int64_t>(de, 0);
+    while (carregar(de)) {
+        const std::int64_t dentro = de - m_inicioJanela;
+        const char* inicio = m_janela.constData() + dentro;
+        const auto* achado = static_cast<const char*>(
+            std::memchr(inicio, 0xFF, static_cast<std::size_t>(m_janela.size() - dentro)));
+        if (achado)
+            return de + (achado - inicio);
+        de = m_inicioJanela + m_janela.size();
+    }
+    return -1;
+}
+
+} // namespace Sonfeld

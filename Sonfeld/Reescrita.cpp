@@ -1,0 +1,70 @@
+#include "Reescrita.h"
+
+#include "ErroArquivo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace Sonfeld {
+
+namespace {
+const QString origemReescrita = QStringLiteral("Sonfeld");
+constexpr std::int64_t tamanhoBloco = 1024 * 1024;
+} // namespace
+
+void escreverTudo(QFileDevice& destino, const QByteArray& dados)
+{
+    if (destino.write(dados) != dados.size())
+        throw erroDeArquivo(destino, destino.fileName());
+}
+
+void copiarTrecho(const QString& origem, std::int64_t de, std::int64_t n, QFileDevice& destino)
+{
+    QFile arquivo(origem);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw erroDeArquivo(arquivo, origem);
+    if (!arquivo.seek(de))
+        throw erroArquivo(erroDispositivoES, origem);
+    while (n > 0) {
+        const QByteArray bloco = arquivo.read(std::min(n, tamanhoBloco));
+        if (bloco.isEmpty())
+            throw erroArquivo(erroDispositivoES, origem);
+        escreverTudo(destino, bloco);
+        n -= bloco.size();
+    }
+}
+
+void reescreverArquivo(const QString& caminho, const std::function<void(QFileDevice&)>& escrever)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists() || info.isDir())
+        throw erroArquivo(info.isDir() ? erroAcessoCaminho : Com::Erros::ArquivoNaoEncontrado,
+                          caminho);
+    // A link is kept: its target receives the new content.
+    const QFileInfo alvo(info.canonicalFilePath());
+    QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() +
+                              QStringLiteral(".XXXXXX"));
+    if (!temporario.open())
+        throw erroArquivo(QFileInfo(alvo.absolutePath()).isWritable() ? erroAcessoCaminho
+                                                                      : erroPermissaoNegada,
+                          caminho);
+    escrever(temporario);
+    if (!temporario.flush() || ::fsync(temporario.handle()) != 0)
+        throw erroArquivo(erroDispositivoES, caminho);
+    temporario.close();
+    QFile::setPermissions(temporario.fileName(), alvo.permissions());
+    std::error_code erro;
+    std::filesystem::rename(
+        std::filesystem::path(QFile::encodeName(temporario.fileName()).toStdString()),
+        std::filesystem::path(QFile::encodeName(alvo.absoluteFilePath()).toStdString()), erro);
+    if (erro)
+        throw erroDeSistema(erro, caminho);
+    temporario.setAutoRemove(false);
+}
+
+} // namespace Sonfeld

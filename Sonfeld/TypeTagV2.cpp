@@ -1,0 +1,302 @@
+#include "TypeTagV2.h"
+
+#include "CopiaPorSetters.h"
+#include "Generos.h"
+#include "LeitorArquivo.h"
+#include "Reescrita.h"
+#include "TextoTag.h"
+#include "TypeTagMpeg.h"
+
+#include <Cp1252.h>
+#include <ErroCom.h>
+
+#include <limits>
+
+namespace Sonfeld {
+
+namespace {
+
+constexpr int tamanhoCabecalho = 10;
+constexpr std::int64_t limiteTamanhoTag = std::int64_t(1) << 28;
+
+// The size S behind the header, read as the tag reader always has: bytes not masked.
+std::int64_t tamanhoDeclarado(LeitorArquivo& leitor, std::int64_t pos)
+{
+    return std::int64_t(leitor.byteOuZero(pos + 6)) * 128 * 128 * 128 +
+           std::int64_t(leitor.byteOuZero(pos + 7)) * 128 * 128 +
+           std::int64_t(leitor.byteOuZero(pos + 8)) * 128 + leitor.byteOuZero(pos + 9);
+}
+
+// Frame data without its string terminators. Without this a NUL-terminated text would
+// keep only what follows its last NUL, that is nothing. In a frame whose text follows a
+// description, the NUL that ends the description must stay.
+QByteArray semTerminador(QByteArray dados, bool comDescricao)
+{
+    qsizetype fim = dados.size();
+    while (fim > 0 && dados.at(fim - 1) == '\0')
+        --fim;
+    if (!comDescricao || dados.left(fim).contains('\0'))
+        dados.truncate(fim);
+    return dados;
+}
+
+void anexarBe32(QByteArray& b, std::uint32_t v)
+{
+    b += char(v >> 24);
+    b += char(v >> 16);
+    b += char(v >> 8);
+    b += char(v);
+}
+
+} // namespace
+
+void TypeTagV2::setArtist(const QString& v)
+{
+    m_artist = aparaEspacos(v);
+}
+void TypeTagV2::setAlbum(const QString& v)
+{
+    m_album = aparaEspacos(v);
+}
+void TypeTagV2::setTrackNumber(const QString& v)
+{
+    m_trackNumber = aparaEspacos(v);
+}
+void TypeTagV2::setTitle(const QString& v)
+{
+    m_title = aparaEspacos(v);
+}
+void TypeTagV2::setYear(const QString& v)
+{
+    m_year = aparaEspacos(v);
+}
+void TypeTagV2::setComment(const QString& v)
+{
+    m_comment = aparaEspacos(v);
+}
+void TypeTagV2::setCompositeur(const QString& v)
+{
+    m_compositeur = aparaEspacos(v);
+}
+void TypeTagV2::setOriginal(const QString& v)
+{
+    m_original = aparaEspacos(v);
+}
+void TypeTagV2::setCopyright(const QString& v)
+{
+    m_copyright = aparaEspacos(v);
+}
+void TypeTagV2::setUrl(const QString& v)
+{
+    m_url = aparaEspacos(v);
+}
+void TypeTagV2::setEncode(const QString& v)
+{
+    m_encode = aparaEspacos(v);
+}
+
+QString TypeTagV2::CleanText(const QString& texto)
+{
+    return limparTextoTag(texto);
+}
+
+void TypeTagV2::esvaziar()
+{
+    *this = TypeTagV2();
+    m_genre = generoSemGenero;
+}
+
+void TypeTagV2::guardar(const QString& id, const QString& texto)
+{
+    if (id == u"TPE1" || id == u"TP1")
+        m_artist = texto;
+    else if (id == u"TALB" || id == u"TAL")
+        m_album = texto;
+    else if (id == u"TRCK" || id == u"TRK")
+        m_trackNumber = aparaEspacos(texto);
+    else if (id == u"TIT2" || id == u"TT2")
+        m_title = texto;
+    else if (id == u"TCON" || id == u"TCO")
+        m_genre = GenreFromText(texto);
+    else if (id == u"TYER" || id == u"TYE")
+        m_year = texto.left(6);
+    else if (id == u"COMM" || id == u"COM")
+        m_comment = texto;
+    else if (id == u"TCOM" || id == u"TCM")
+        m_compositeur = texto;
+    else if (id == u"TOPE" || id == u"TOA")
+        m_original = texto;
+    else if (id == u"TCOP" || id == u"TCR")
+        m_copyright = texto;
+    else if (id == u"WXXX" || id == u"WXX")
+        m_url = texto;
+    else if (id == u"TENC" || id == u"TEN")
+        m_encode = texto;
+}
+
+TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
+{
+    esvaziar();
+    LeitorArquivo leitor;
+    leitor.abrir(caminho);
+    const int versao = leitor.byte(3);
+    if (!leitor.igualSemCaixa(0, "ID3") || (versao != 2 && versao != 3))
+        return *this; // the empty state
+    const std::int64_t S = tamanhoDeclarado(leitor, 0);
+    const std::int64_t L = leitor.tamanho();
+    const bool v3 = versao == 3;
+
+    // Past the end of the file every frame reads as empty, so the walk may stop there.
+    std::int64_t P = tamanhoCabecalho;
+    while (P + 1 < S && P < L) {
+        QByteArray id = leitor.ler(P, 4);
+        id.append(4 - id.size(), '\0');
+        std::int64_t D;
+        if (v3) {
+            D = static_cast<std::int32_t>(leitor.be32(P + 4));
+            P += 10;
+        } else {
+            id.truncate(3);
+            D = leitor.be24(P + 3);
+            P += 6;
+        }
+        if (D > tamanhoMaximoQuadro)
+            D = tamanhoMaximoQuadro;
+        if (D <= 0 || (v3 && id == QByteArray(4, '\0')))
+            continue;
+        const QString identificador = aparaEspacos(Vb::deCp1252(id).toUpper());
+        const QString texto = CleanText(Vb::deCp1252(semTerminador(
+            leitor.ler(P + 1, D - 1), identificador == u"COMM" || identificador == u"COM" ||
+                                          identificador == u"WXXX" || identificador == u"WXX")));
+        guardar(identificador, texto);
+        if (identificador == u"APIC")
+            break;
+        P += D;
+    }
+    m_valid = true;
+
+    return copiaPorSetters(*this);
+}
+
+void TypeTagV2::AddFrame(QByteArray& buffer, const QString& identificador) const
+{
+    QByteArray dados(1, '\0');
+    if (identificador == u"TIT2")
+        dados += Vb::paraCp1252(m_title);
+    else if (identificador == u"TPE1")
+        dados += Vb::paraCp1252(m_artist);
+    else if (identificador == u"TALB")
+        dados += Vb::paraCp1252(m_album);
+    else if (identificador == u"TYER")
+        dados += Vb::paraCp1252(m_year);
+    else if (identificador == u"COMM")
+        dados += QByteArray(4, '\0') + Vb::paraCp1252(m_comment);
+    else if (identificador == u"TRCK")
+        dados += Vb::paraCp1252(aparaEspacos(m_trackNumber));
+    else if (identificador == u"TCON") {
+        if (m_genre < std::numeric_limits<std::int16_t>::min() ||
+            m_genre > std::numeric_limits<std::int16_t>::max())
+            throw Com::erroVb(Com::Erros::Estouro, QStringLiteral("GenreName"));
+        dados += Vb::paraCp1252(QStringLiteral("(%1)").arg(m_genre) +
+                                GenreName(static_cast<std::int16_t>(m_genre)));
+    } else if (identificador == u"TCOM")
+        dados += Vb::paraCp1252(m_compositeur);
+    else if (identificador == u"TOPE")
+        dados += Vb::paraCp1252(m_original);
+    else if (identificador == u"TCOP")
+        dados += Vb::paraCp1252(m_copyright);
+    else if (identificador == u"WXXX")
+        dados += QByteArray(1, '\0') + Vb::paraCp1252(m_url);
+    else if (identificador == u"TENC")
+        dados += Vb::paraCp1252(m_encode);
+
+    QByteArray id = Vb::paraCp1252(identificador).left(4);
+    id.append(4 - id.size(), '\0');
+    buffer += id;
+    anexarBe32(buffer, static_cast<std::uint32_t>(dados.size()));
+    buffer += QByteArray(2, '\0');
+    buffer += dados;
+}
+
+QByteArray TypeTagV2::montarTag() const
+{
+    QByteArray quadros;
+    for (const char* id : {"TIT2", "TPE1", "TALB", "TYER", "COMM", "TRCK", "TCON", "TCOM", "TOPE",
+                           "TCOP", "WXXX", "TENC"})
+        AddFrame(quadros, QString::fromLatin1(id));
+    const std::int64_t T = quadros.size() + preenchimento;
+    if (T >= limiteTamanhoTag)
+        throw Com::erroVb(Com::Erros::Estouro, QStringLiteral("WriteTag"));
+    QByteArray tag("ID3\x03\x00\x00", 6);
+    for (int deslocamento : {21, 14, 7, 0})
+        tag += char((T >> deslocamento) & 0x7F);
+    tag += quadros;
+    tag += QByteArray(preenchimento, '\0');
+    return tag;
+}
+
+std::int64_t TypeTagV2::tamanhoTagNoInicio(LeitorArquivo& leitor, std::int64_t pos)
+{
+    if (!leitor.igualSemCaixa(pos, "ID3") || !leitor.contem(pos + tamanhoCabecalho - 1))
+        return 0;
+    const bool rodape = leitor.byteOuZero(pos + 3) == 4 && (leitor.byteOuZero(pos + 5) & 0x10);
+    return tamanhoCabecalho + tamanhoDeclarado(leitor, pos) + (rodape ? tamanhoCabecalho : 0);
+}
+
+std::int64_t TypeTagV2::inicioAudio(LeitorArquivo& leitor)
+{
+    std::int64_t pos = 0;
+    while (const std::int64_t t = tamanhoTagNoInicio(leitor, pos))
+        pos += t;
+    const std::int64_t L = leitor.tamanho();
+    for (std::int64_t p = leitor.proximoFF(pos); p >= 0 && p <= L - 2; p = leitor.proximoFF(p + 1))
+        if (leitor.byteOuZero(p + 1) != 0)
+            return p;
+    return -1;
+}
+
+bool TypeTagV2::WriteTag(const QString& caminho) const
+{
+    // Built even when no tag is written, so a bad genre fails before the file is touched.
+    const QByteArray montada = montarTag();
+    const QByteArray tag = m_valid ? montada : QByteArray();
+
+    std::int64_t A, L, campo = -1;
+    {
+        LeitorArquivo leitor;
+        leitor.abrir(caminho);
+        L = leitor.tamanho();
+        A = inicioAudio(leitor);
+        if (A < 0)
+            return false;
+        // The byte count of a VBR header in the first frame, where its header says it is.
+        const bool mpeg1 = (leitor.byteOuZero(A + 1) & 8) == 8;
+        const bool mono = (leitor.byteOuZero(A + 3) & 192) == 192;
+        const std::int64_t k = A + TypeTagMpeg::offsetXing(mpeg1, mono);
+        if (leitor.igualSemCaixa(k, "XING")) {
+            const std::uint32_t flags = leitor.be32(k + 4);
+            if (flags & 2)
+                campo = k + 8 + ((flags & 1) ? 4 : 0);
+        } else if (leitor.igualSemCaixa(A + 36, "VBRI")) {
+            campo = A + 46;
+        }
+        if (campo + 4 > L)
+            campo = -1;
+    }
+
+    const std::int64_t novoTamanho = tag.size() + (L - A);
+    reescreverArquivo(caminho, [&](QFileDevice& destino) {
+        escreverTudo(destino, tag);
+        copiarTrecho(caminho, A, L - A, destino);
+        if (campo >= 0 && novoTamanho <= std::numeric_limits<std::uint32_t>::max()) {
+            QByteArray valor;
+            anexarBe32(valor, static_cast<std::uint32_t>(novoTamanho));
+            if (!destino.seek(tag.size() + (campo - A)))
+                throw Com::erroVb(Com::Erros::ChamadaInvalida, caminho);
+            escreverTudo(destino, valor);
+        }
+    });
+    return true;
+}
+
+} // namespace Sonfeld

@@ -1,0 +1,149 @@
+// Random and truncated files: every reader and writer must stay inside the file and never crash.
+#include "Fixtures.h"
+
+#include <ErroCom.h>
+#include <TypeTagMpeg.h>
+#include <TypeTagV1.h>
+#include <TypeTagV2.h>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace Sonfeld;
+
+namespace {
+
+QByteArray arquivoCompleto()
+{
+    Fixture::Cabecalho h;
+    QByteArray q = Fixture::quadro(h);
+    Fixture::porXing(q, 36, 3, 10000, 5'000'000);
+    QByteArray v = Fixture::quadro(h);
+    Fixture::porVbri(v, 10, 1000, 3838);
+    const QByteArray tag =
+        Fixture::tagV2(3,
+                       Fixture::quadroV23("TIT2", QByteArray("\0Title", 6)) +
+                           Fixture::quadroV23("TCON", QByteArray("\0(17)", 5)) +
+                           Fixture::quadroV23("APIC", QByteArray("\0x\0\x03\0\xFF\xFB\x90\x00", 9)),
+                       20);
+    return tag + q + v + Fixture::blocoV1("t", "a", "b", "1999", "c", 3, 17);
+}
+
+// Reads the file every way; only a genre overflow may be raised.
+void lerTudo(const QString& caminho)
+{
+    for (bool avancado : {false, true}) {
+        TypeTagMpeg m;
+        const TypeTagMpeg r = m.ReadMpeg(caminho, avancado);
+        if (r.Valid() || !r.Mpeg().isEmpty()) {
+            EXPECT_GE(r.EntetePos(), 0);
+            EXPECT_LE(r.EntetePos(), r.Taille() - 2);
+            EXPECT_GT(r.Frequence(), 0);
+        }
+    }
+    TypeTagV1 v1;
+    v1.ReadTag(caminho);
+    try {
+        TypeTagV2 v2;
+        v2.ReadTag(caminho);
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.numero, 6);
+    }
+}
+
+} // namespace
+
+TEST(Robustez, TruncatedFilesAtEveryLength)
+{
+    const QByteArray completo = arquivoCompleto();
+    Fixture::Pasta pasta;
+    for (qsizetype n = 0; n <= completo.size(); n += (n < 200 ? 1 : 7)) {
+        const QString c = pasta.escrever("t.mp3", completo.left(n));
+        lerTudo(c);
+        // Tail cuts: the tag block and the frames seen from the other side.
+        lerTudo(pasta.escrever("u.mp3", completo.right(n)));
+        TypeTagV2 t;
+        t.setValid(true);
+        t.setTitle("x");
+        const bool escrito = t.WriteTag(c);
+        if (escrito) {
+            TypeTagV2 r;
+            EXPECT_EQ(r.ReadTag(c).Title(), QStringLiteral("x"));
+        }
+        EXPECT_EQ(pasta.entradas().size(), 2);
+    }
+}
+
+TEST(Robustez, RandomAndMutatedBytes)
+{
+    std::mt19937 gerador(20240611);
+    const QByteArray completo = arquivoCompleto();
+    Fixture::Pasta pasta;
+    for (int i = 0; i < 400; ++i) {
+        QByteArray dados;
+        if (i % 2 == 0) {
+            dados.resize(std::uniform_int_distribution<int>(0, 3000)(gerador));
+            for (char& b : dados)
+                b = char(gerador() & 0xFF);
+            // Headers that steer the parsers into their deeper paths.
+            if (i % 4 == 0 && dados.size() >= 10)
+                dados.replace(0, 4,
+                              i % 8 == 0 ? QByteArray("ID3\x03", 4) : QByteArray("id3\x02", 4));
+        } else {
+            dados = completo;
+            const int mudancas = std::uniform_int_distribution<int>(1, 20)(gerador);
+            for (int k = 0; k < mudancas; ++k)
+                dados[std::uniform_int_distribution<qsizetype>(0, dados.size() - 1)(gerador)] =
+                    char(gerador() & 0xFF);
+        }
+        const QString c = pasta.escrever("r.mp3", dados);
+        lerTudo(c);
+        TypeTagV1 v1;
+        v1.setValid(true);
+        v1.WriteTag(c);
+        try {
+            TypeTagV2().WriteTag(c);
+        } catch (const Com::ErroCom& e) {
+            ADD_FAILURE() << e.what();
+        }
+        lerTudo(c);
+    }
+}
+
+TEST(Robustez, HugeDeclaredTagSizeOnASmallFile)
+{
+    Fixture::Pasta pasta;
+    const QByteArray dados = QByteArray("ID3\x03\x00\x00\xFF\xFF\xFF\xFF", 10) +
+                             Fixture::quadroV23("TIT2", QByteArray("\0T", 2));
+    const QString c = pasta.escrever("h.mp3", dados);
+    TypeTagV2 t;
+    EXPECT_EQ(t.ReadTag(c).Title(), QStringLiteral("T"));
+    // The declared size runs past the end, so there is no audio behind the tag.
+    EXPECT_FALSE(TypeTagV2().WriteTag(c));
+    EXPECT_EQ(pasta.ler("h.mp3"), dados);
+}
+
+TEST(Robustez, PositionsBeyondFourGigabytes)
+{
+    // A sparse file: only its first and last bytes are written.
+    Fixture::Pasta pasta;
+    const qint64 tamanho = 5'000'000'000LL;
+    const QString c = pasta.escrever("grande.mp3", Fixture::Cabecalho{}.bytes());
+    QFile f(c);
+    if (!f.resize(tamanho - 128))
+        GTEST_SKIP() << "no room for a sparse file";
+    f.open(QIODevice::Append);
+    f.write(Fixture::blocoV1("Far", "", "", "", "", 1, 2));
+    f.close();
+
+    TypeTagMpeg m;
+    const TypeTagMpeg r = m.ReadMpeg(c);
+    EXPECT_EQ(r.Taille(), tamanho);
+    EXPECT_EQ(r.Duree(), 312'500);
+    EXPECT_EQ(r.Frames(), tamanho / 417);
+    TypeTagV1 v1;
+    EXPECT_EQ(v1.ReadTag(c).Title(), QStringLiteral("Far"));
+}

@@ -1,0 +1,392 @@
+#include "Fixtures.h"
+
+#include <ErroCom.h>
+#include <TypeTagMpeg.h>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Sonfeld;
+using Fixture::Cabecalho;
+
+namespace {
+
+// MPEG-1 Layer III, 128 kbit/s, 44100 Hz, stereo.
+Cabecalho padrao()
+{
+    return Cabecalho{};
+}
+
+QString arquivoComTamanho(const Fixture::Pasta& pasta, const QByteArray& inicio, qint64 tamanho)
+{
+    const QString c = pasta.escrever("a.mp3", inicio);
+    QFile f(c);
+    f.resize(tamanho);
+    return c;
+}
+
+TypeTagMpeg ler(const QString& caminho, bool avancado = false)
+{
+    TypeTagMpeg m;
+    return m.ReadMpeg(caminho, avancado);
+}
+
+} // namespace
+
+TEST(TypeTagMpeg, ConstantRateWorkedExample)
+{
+    Fixture::Pasta pasta;
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, padrao().bytes(), 4'000'000));
+    EXPECT_TRUE(m.Valid());
+    EXPECT_EQ(m.EntetePos(), 0);
+    EXPECT_EQ(m.Taille(), 4'000'000);
+    EXPECT_EQ(m.Frames(), 9592); // frame length 417
+    EXPECT_EQ(m.Duree(), 250);
+    EXPECT_EQ(m.BitRate(), 128);
+    EXPECT_EQ(m.Frequence(), 44100);
+    EXPECT_EQ(m.Mpeg(), QStringLiteral("1.0"));
+    EXPECT_EQ(m.Layer(), QStringLiteral("III"));
+    EXPECT_EQ(m.Mode(), QStringLiteral("Stereo"));
+    EXPECT_EQ(m.ModeExt(), QString());
+    EXPECT_EQ(m.Emphasis(), QStringLiteral("Aucun"));
+    EXPECT_EQ(m.Vbr(), QString());
+    EXPECT_FALSE(m.CRC());
+}
+
+TEST(TypeTagMpeg, XingWorkedExample)
+{
+    Fixture::Pasta pasta;
+    QByteArray q = Fixture::quadro(padrao());
+    Fixture::porXing(q, 36, 3, 10000, 5'000'000);
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000));
+    EXPECT_TRUE(m.Valid());
+    EXPECT_EQ(m.Vbr(), QStringLiteral("VBR"));
+    EXPECT_EQ(m.Frames(), 10000);
+    EXPECT_EQ(m.BitRate(), 152);
+    EXPECT_EQ(m.Duree(), 263);
+    EXPECT_EQ(m.Frequence(), 44100);
+}
+
+TEST(TypeTagMpeg, ResultStaysInTheObjectAndRepeats)
+{
+    Fixture::Pasta pasta;
+    const QString c = arquivoComTamanho(pasta, padrao().bytes(), 100'000);
+    TypeTagMpeg m;
+    const TypeTagMpeg r = m.ReadMpeg(c);
+    EXPECT_EQ(m, r);
+    EXPECT_EQ(ler(c), r);
+}
+
+TEST(TypeTagMpeg, XingWithoutByteCountUsesFileLength)
+{
+    Fixture::Pasta pasta;
+    QByteArray q = Fixture::quadro(padrao());
+    Fixture::porXing(q, 36, 1, 10000, 123);
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 5'000'000));
+    EXPECT_EQ(m.BitRate(), 152);
+    EXPECT_EQ(m.Duree(), 263);
+}
+
+struct CasoOffset
+{
+    int versao;
+    int modo;
+    int offset;
+};
+
+void PrintTo(const CasoOffset& c, std::ostream* os)
+{
+    *os << "version " << c.versao << " mode " << c.modo << " offset " << c.offset;
+}
+
+class OffsetXing : public testing::TestWithParam<CasoOffset>
+{
+};
+
+TEST_P(OffsetXing, HeaderFoundOnlyAtItsOffset)
+{
+    const CasoOffset c = GetParam();
+    Cabecalho h;
+    h.versao = c.versao;
+    h.modo = c.modo;
+    h.indiceTaxa = 8;
+    for (int onde : {13, 21, 36}) {
+        Fixture::Pasta pasta;
+        QByteArray q = Fixture::quadro(h, 600);
+        Fixture::porXing(q, onde, 3, 10000, 5'000'000);
+        const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000));
+        EXPECT_EQ(m.Vbr() == QStringLiteral("VBR"), onde == c.offset)
+            << "version " << c.versao << " mode " << c.modo << " at " << onde;
+        EXPECT_EQ(m.EntetePos(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TypeTagMpeg, OffsetXing,
+                         testing::Values(CasoOffset{3, 0, 36}, CasoOffset{3, 1, 36},
+                                         CasoOffset{3, 2, 36}, CasoOffset{3, 3, 21},
+                                         CasoOffset{2, 0, 21}, CasoOffset{2, 1, 21},
+                                         CasoOffset{2, 3, 13}, CasoOffset{0, 0, 21},
+                                         CasoOffset{0, 3, 13}));
+
+TEST(TypeTagMpeg, XingTagIsCaseInsensitiveButExact)
+{
+    for (const auto& [marca, vbr] : std::vector<std::pair<QByteArray, bool>>{
+             {"xing", true}, {"XiNg", true}, {"Xinf", false}, {"Info", false}}) {
+        Fixture::Pasta pasta;
+        QByteArray q = Fixture::quadro(padrao());
+        Fixture::porXing(q, 36, 3, 10000, 5'000'000, marca);
+        const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000));
+        EXPECT_EQ(m.Vbr() == QStringLiteral("VBR"), vbr) << marca.constData();
+        EXPECT_EQ(m.BitRate(), vbr ? 152 : 128) << marca.constData();
+    }
+}
+
+TEST(TypeTagMpeg, XingWithoutFrameCountKeepsConstantFigures)
+{
+    Fixture::Pasta pasta;
+    QByteArray q = Fixture::quadro(padrao());
+    Fixture::porXing(q, 36, 2, 10000, 5'000'000);
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000));
+    EXPECT_EQ(m.EntetePos(), 0);
+    EXPECT_FALSE(m.Valid());
+    EXPECT_EQ(m.Vbr(), QStringLiteral("VBR"));
+    EXPECT_EQ(m.Frames(), 9592);
+    EXPECT_EQ(m.BitRate(), 128);
+    EXPECT_EQ(m.Duree(), 250);
+}
+
+TEST(TypeTagMpeg, XingFrameCountWithoutWholeSecondsRejectsTheFrame)
+{
+    // 1..75 frames give a divisor of 0; 0 frames a negative one.
+    for (std::uint32_t quadros : {0u, 1u, 75u}) {
+        Fixture::Pasta pasta;
+        QByteArray q = Fixture::quadro(padrao());
+        Fixture::porXing(q, 36, 3, quadros, 5'000'000);
+        const QByteArray segundo = padrao().bytes();
+        const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q + segundo, 1'000'000));
+        EXPECT_EQ(m.EntetePos(), 417) << quadros;
+        EXPECT_TRUE(m.Valid());
+        EXPECT_EQ(m.Vbr(), QString());
+    }
+    Fixture::Pasta pasta;
+    QByteArray q = Fixture::quadro(padrao());
+    Fixture::porXing(q, 36, 3, 76, 100'000);
+    EXPECT_EQ(ler(arquivoComTamanho(pasta, q, 1'000'000)).EntetePos(), 0);
+}
+
+TEST(TypeTagMpeg, VbriHeader)
+{
+    Fixture::Pasta pasta;
+    QByteArray q = Fixture::quadro(padrao());
+    // (bytes - delay) * 8 / 1000 = 8000 kbit over 3838 / 38 - 1 = 100 s.
+    Fixture::porVbri(q, 576, 1'000'576, 3838, "vbri");
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 2'000'000));
+    EXPECT_TRUE(m.Valid());
+    EXPECT_EQ(m.Vbr(), QStringLiteral("VBRI"));
+    EXPECT_EQ(m.Frames(), 3838);
+    EXPECT_EQ(m.BitRate(), 80);
+    EXPECT_EQ(m.Duree(), 100);
+}
+
+TEST(TypeTagMpeg, XingIsLookedForBeforeVbri)
+{
+    Fixture::Pasta pasta;
+    Cabecalho mono = padrao();
+    mono.modo = 3;
+    QByteArray q = Fixture::quadro(mono);
+    Fixture::porXing(q, 21, 3, 10000, 5'000'000);
+    Fixture::porVbri(q, 0, 1'000'000, 3838);
+    EXPECT_EQ(ler(arquivoComTamanho(pasta, q, 4'000'000)).Vbr(), QStringLiteral("VBR"));
+}
+
+struct CasoRejeicao
+{
+    const char* nome;
+    Cabecalho cabecalho;
+    bool avancado;
+};
+
+void PrintTo(const CasoRejeicao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class Rejeicao : public testing::TestWithParam<CasoRejeicao>
+{
+};
+
+TEST_P(Rejeicao, ScanGoesOnBehindTheRejectedHeader)
+{
+    const CasoRejeicao& c = GetParam();
+    Fixture::Pasta pasta;
+    const QByteArray dados = Fixture::quadro(c.cabecalho, 100) + padrao().bytes();
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, dados, 50'000), c.avancado);
+    EXPECT_TRUE(m.Valid()) << c.nome;
+    EXPECT_EQ(m.EntetePos(), 100) << c.nome;
+    EXPECT_EQ(m.Mpeg(), QStringLiteral("1.0")) << c.nome;
+}
+
+Cabecalho com(void (*muda)(Cabecalho&))
+{
+    Cabecalho h;
+    muda(h);
+    return h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypeTagMpeg, Rejeicao,
+    testing::Values(
+        CasoRejeicao{"free bit rate", com([](Cabecalho& h) { h.indiceTaxa = 0; }), false},
+        CasoRejeicao{"forbidden bit rate", com([](Cabecalho& h) { h.indiceTaxa = 15; }), false},
+        CasoRejeicao{"reserved sample rate", com([](Cabecalho& h) { h.indiceAmostra = 3; }), false},
+        CasoRejeicao{"reserved version", com([](Cabecalho& h) { h.versao = 1; }), false},
+        CasoRejeicao{"reserved layer", com([](Cabecalho& h) { h.layer = 0; }), false},
+        CasoRejeicao{"layer I when advanced", com([](Cabecalho& h) { h.layer = 3; }), true},
+        CasoRejeicao{"MPEG-2 without VBR header when advanced",
+                     com([](Cabecalho& h) { h.versao = 2; }), true}),
+    [](const testing::TestParamInfo<CasoRejeicao>& i) { return std::to_string(i.index); });
+
+TEST(TypeTagMpeg, AdvancedRulesDoNotApplyByDefault)
+{
+    for (auto muda : {+[](Cabecalho& h) { h.layer = 3; }, +[](Cabecalho& h) { h.versao = 2; }}) {
+        Fixture::Pasta pasta;
+        const TypeTagMpeg m =
+            ler(arquivoComTamanho(pasta, Fixture::quadro(com(muda), 100), 50'000));
+        EXPECT_EQ(m.EntetePos(), 0);
+        EXPECT_TRUE(m.Valid());
+    }
+}
+
+TEST(TypeTagMpeg, AdvancedAcceptsMpeg2WithXingAndMpeg25)
+{
+    Fixture::Pasta pasta;
+    Cabecalho h;
+    h.versao = 2;
+    h.indiceTaxa = 8;
+    QByteArray q = Fixture::quadro(h, 500);
+    Fixture::porXing(q, 21, 3, 10000, 5'000'000);
+    TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000), true);
+    EXPECT_EQ(m.EntetePos(), 0);
+    EXPECT_EQ(m.Mpeg(), QStringLiteral("2.0"));
+    EXPECT_EQ(m.Frequence(), 22050);
+
+    h.versao = 0;
+    m = ler(arquivoComTamanho(pasta, Fixture::quadro(h, 500), 4'000'000), true);
+    EXPECT_EQ(m.EntetePos(), 0);
+    EXPECT_EQ(m.Mpeg(), QStringLiteral("2.5"));
+    EXPECT_EQ(m.Frequence(), 11025);
+}
+
+TEST(TypeTagMpeg, FrameLengthByLayerAndVersion)
+{
+    struct Caso
+    {
+        int versao, layer, indiceTaxa, indiceAmostra;
+        bool padding;
+        int taxa, frequencia;
+        qint64 tamanhoQuadro;
+    };
+    const Caso casos[] = {
+        {3, 3, 1, 2, false, 32, 32000, 48},     // Layer I: (12 + 0) * 4
+        {3, 3, 1, 2, true, 32, 32000, 52},      // Layer I padding adds one slot of 4
+        {3, 2, 14, 1, false, 384, 48000, 1152}, // Layer II
+        {2, 1, 8, 0, false, 64, 22050, 417},    // MPEG-2 Layer III keeps 144
+        {2, 1, 8, 0, true, 64, 22050, 418},
+        {2, 3, 14, 1, false, 256, 24000, 512}, // MPEG-2 Layer I row
+        {0, 1, 14, 2, false, 160, 8000, 2880}, // MPEG 2.5
+    };
+    for (const Caso& c : casos) {
+        Cabecalho h;
+        h.versao = c.versao;
+        h.layer = c.layer;
+        h.indiceTaxa = c.indiceTaxa;
+        h.indiceAmostra = c.indiceAmostra;
+        h.padding = c.padding;
+        Fixture::Pasta pasta;
+        const qint64 L = c.tamanhoQuadro * 1000 + c.tamanhoQuadro / 2;
+        const TypeTagMpeg m = ler(arquivoComTamanho(pasta, h.bytes(), L));
+        EXPECT_EQ(m.BitRate(), c.taxa);
+        EXPECT_EQ(m.Frequence(), c.frequencia);
+        EXPECT_EQ(m.Frames(), 1000) << c.versao << c.layer << c.padding;
+        EXPECT_EQ(m.Padded(), c.padding);
+    }
+}
+
+TEST(TypeTagMpeg, HeaderBitsAndTexts)
+{
+    struct Caso
+    {
+        int layer, modo, extensao, enfase;
+        const char *mode, *modeExt, *emphasis;
+    };
+    const Caso casos[] = {
+        {2, 1, 2, 1, "Joint Stereo", "Bands 12 to 31", "50/15 ms"},
+        {3, 1, 0, 2, "Joint Stereo", "Bands 4 to 31", "Réservé"},
+        {1, 1, 3, 3, "Joint Stereo", "Stereo : ON - MS Stereo : ON", "CCIT J.17"},
+        {1, 1, 2, 0, "Joint Stereo", "Stereo : OFF - MS Stereo : ON", "Aucun"},
+        {1, 1, 1, 0, "Joint Stereo", "Stereo : ON - MS Stereo : OFF", "Aucun"},
+        {2, 2, 2, 0, "Double Cha", "", "Aucun"},
+        {2, 0, 2, 0, "Stereo", "", "Aucun"},
+        {1, 3, 3, 0, "Mono", "", "Aucun"},
+    };
+    for (const Caso& c : casos) {
+        Cabecalho h;
+        h.layer = c.layer;
+        h.modo = c.modo;
+        h.extensao = c.extensao;
+        h.enfase = c.enfase;
+        Fixture::Pasta pasta;
+        const TypeTagMpeg m = ler(arquivoComTamanho(pasta, h.bytes(), 10'000));
+        EXPECT_EQ(m.Mode(), QString::fromUtf8(c.mode));
+        EXPECT_EQ(m.ModeExt(), QString::fromUtf8(c.modeExt));
+        EXPECT_EQ(m.Emphasis(), QString::fromUtf8(c.emphasis));
+    }
+    Cabecalho h;
+    h.semCrc = false;
+    h.privado = h.copyright = h.original = true;
+    Fixture::Pasta pasta;
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, h.bytes(), 10'000));
+    EXPECT_TRUE(m.CRC());
+    EXPECT_TRUE(m.PrivateBit());
+    EXPECT_TRUE(m.Copyright());
+    EXPECT_TRUE(m.Original());
+    EXPECT_FALSE(m.Padded());
+}
+
+TEST(TypeTagMpeg, NoCandidateLeavesEverythingReset)
+{
+    const QByteArray sem[] = {QByteArray(), QByteArray("\x00\x01\xFF\x00\x02", 5),
+                              QByteArray("abc\xFF", 4),
+                              QByteArray("\xFF\xFB", 2), // header cut after b1: b2 reads 0
+                              QByteArray(1000, '\xFF') + QByteArray(1, '\0')};
+    for (const QByteArray& d : sem) {
+        Fixture::Pasta pasta;
+        const TypeTagMpeg m = ler(pasta.escrever("x.mp3", d));
+        EXPECT_EQ(m, TypeTagMpeg()) << d.toHex().constData();
+    }
+}
+
+TEST(TypeTagMpeg, HeaderInsideAnId3v2TagCanBeAccepted)
+{
+    // The scan starts at byte 0: a legal-looking pair inside a picture counts.
+    Fixture::Pasta pasta;
+    const QByteArray apic = Fixture::quadroV23("APIC", QByteArray("\0image/jpeg\0\x03\0", 14) +
+                                                           padrao().bytes() + QByteArray(20, 'j'));
+    const QByteArray tag = Fixture::tagV2(3, apic);
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, tag + Fixture::quadro(padrao()), 50'000));
+    EXPECT_EQ(m.EntetePos(), 10 + 10 + 14);
+}
+
+TEST(TypeTagMpeg, MissingFileIsAnErrorAndIsNotCreated)
+{
+    Fixture::Pasta pasta;
+    const QString c = pasta.caminho("nao.mp3");
+    try {
+        ler(c);
+        FAIL() << "no error";
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.numero, 53);
+    }
+    EXPECT_FALSE(QFile::exists(c));
+}

@@ -1,0 +1,161 @@
+// Tag and MPEG reading speed: 1,000 small files, and frame analysis of one 100 MB file.
+#include <TypeTagMpeg.h>
+#include <TypeTagV1.h>
+#include <TypeTagV2.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+using namespace Sonfeld;
+
+namespace {
+
+QByteArray be32(std::uint32_t v)
+{
+    QByteArray b;
+    for (int d : {24, 16, 8, 0})
+        b += char(v >> d);
+    return b;
+}
+
+QByteArray quadroV23(const QByteArray& id, const QByteArray& texto)
+{
+    const QByteArray dados = QByteArray(1, '\0') + texto;
+    return id + be32(std::uint32_t(dados.size())) + QByteArray(2, '\0') + dados;
+}
+
+QByteArray tagV2(int n)
+{
+    const QByteArray quadros = quadroV23("TIT2", "Title " + QByteArray::number(n)) +
+                               quadroV23("TPE1", "Some Artist") + quadroV23("TALB", "An Album") +
+                               quadroV23("TRCK", QByteArray::number(n % 20)) +
+                               quadroV23("TCON", "(17)Rock") + quadroV23("TYER", "2001");
+    const int s = quadros.size() + 256;
+    QByteArray h("ID3\x03\x00\x00", 6);
+    for (int d : {21, 14, 7, 0})
+        h += char((s >> d) & 0x7F);
+    return h + quadros + QByteArray(256, '\0');
+}
+
+// MPEG-1 Layer III 128 kbit/s 44100 Hz frames of 417 bytes.
+QByteArray quadros(int n)
+{
+    QByteArray q("\xFF\xFB\x90\x00", 4);
+    q.append(413, '\x55');
+    return q.repeated(n);
+}
+
+QByteArray blocoV1()
+{
+    QByteArray b("TAGTitle");
+    b.append(125 - b.size(), '\0');
+    b += '\x05';
+    b += '\x11';
+    b.append(128 - b.size(), '\0');
+    return b.left(128);
+}
+
+struct ArquivosPequenos
+{
+    ArquivosPequenos()
+    {
+        for (int i = 0; i < 1000; ++i) {
+            const QString c = dir.filePath(QStringLiteral("f%1.mp3").arg(i));
+            QFile f(c);
+            f.open(QIODevice::WriteOnly);
+            f.write(tagV2(i) + quadros(40) + blocoV1());
+            caminhos << c;
+            bytes += f.size();
+        }
+    }
+    QTemporaryDir dir;
+    QStringList caminhos;
+    std::int64_t bytes = 0;
+};
+
+void BM_TagsEMpegDeMilArquivos(benchmark::State& state)
+{
+    static ArquivosPequenos arquivos;
+    for (auto _ : state) {
+        for (const QString& c : arquivos.caminhos) {
+            TypeTagV1 v1;
+            TypeTagV2 v2;
+            TypeTagMpeg m;
+            benchmark::DoNotOptimize(v1.ReadTag(c));
+            benchmark::DoNotOptimize(v2.ReadTag(c));
+            benchmark::DoNotOptimize(m.ReadMpeg(c, true));
+        }
+    }
+    state.counters["arquivos/s"] = benchmark::Counter(
+        double(state.iterations()) * arquivos.caminhos.size(), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(state.iterations() * arquivos.bytes);
+}
+BENCHMARK(BM_TagsEMpegDeMilArquivos)->Unit(benchmark::kMillisecond);
+
+constexpr std::int64_t cemMB = 100LL * 1024 * 1024;
+
+// 100 MB files that make the frame scan read all of them.
+struct ArquivoGrande
+{
+    QTemporaryDir dir;
+    QString caminho;
+
+    explicit ArquivoGrande(const QByteArray& padrao, const QByteArray& fim = QByteArray())
+    {
+        caminho = dir.filePath("grande.mp3");
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        QByteArray bloco = padrao.repeated(std::max<qsizetype>(1, (1 << 20) / padrao.size()));
+        bloco.truncate(1 << 20);
+        while (f.size() + bloco.size() <= cemMB - fim.size())
+            f.write(bloco);
+        f.write(QByteArray(cemMB - fim.size() - f.size(), padrao.at(0)));
+        f.write(fim);
+    }
+};
+
+void analisar(benchmark::State& state, const ArquivoGrande& arquivo, bool avancado)
+{
+    for (auto _ : state) {
+        TypeTagMpeg m;
+        benchmark::DoNotOptimize(m.ReadMpeg(arquivo.caminho, avancado));
+    }
+    state.SetBytesProcessed(state.iterations() * cemMB);
+}
+
+// Silence with one frame at the very end: a plain search for 0xFF.
+void BM_Quadros100MB_ZerosComQuadroNoFim(benchmark::State& state)
+{
+    static ArquivoGrande arquivo(QByteArray(1, '\0'), quadros(1));
+    analisar(state, arquivo, false);
+}
+BENCHMARK(BM_Quadros100MB_ZerosComQuadroNoFim)->Unit(benchmark::kMillisecond);
+
+// MPEG-2 frames without a VBR header under the advanced rules: every real frame is rejected.
+void BM_Quadros100MB_Mpeg2Rejeitados(benchmark::State& state)
+{
+    QByteArray q("\xFF\xF3\x80\x00", 4); // MPEG-2 Layer III 64 kbit/s 22050 Hz
+    q.append(413, '\x55');
+    static ArquivoGrande arquivo(q);
+    analisar(state, arquivo, true);
+}
+BENCHMARK(BM_Quadros100MB_Mpeg2Rejeitados)->Unit(benchmark::kMillisecond);
+
+// Worst case: every byte is 0xFF, so every offset is a candidate that is rejected.
+void BM_Quadros100MB_TodoByteCandidato(benchmark::State& state)
+{
+    static ArquivoGrande arquivo(QByteArray(1, '\xFF'));
+    analisar(state, arquivo, false);
+}
+BENCHMARK(BM_Quadros100MB_TodoByteCandidato)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
