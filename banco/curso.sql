@@ -1,5 +1,6 @@
 -- The starting course of a new installation: typing exercises in course order
 -- (the learner advances by ID within a type), songs for the piano, and the games register.
+-- Line breaks inside a text are typed with Enter.
 -- Columns: Tipo 0 Digitação, 1 Musical; Modulo 0 Iniciante, 1 Intermediário, 2 Avançado,
 -- 3 Numérico; PosicaoDedo 0 Indefinido, 1 Numérico Direito, 2 Numérico Topo, 3 Qwerty,
 -- 4 Asdfg, 5 Zxcvb.
@@ -41,10 +42,18 @@ INSERT INTO tblExercicios (Descricao, Modulo, Exercicio, QdeErros, TempoMax, Pon
 ('Parágrafo: o teclado', 2, 'O teclado é a ferramenta mais usada de quem trabalha com o computador. Quem digita sem olhar para as teclas ganha tempo, erra menos e cansa menos a vista.', 20, 5, 7, 'Equipe Ortavo', 1, '', 0, 0),
 ('Parágrafo: a biblioteca', 2, 'Na biblioteca da escola há livros de histórias, de ciências e de poesia. Às sextas-feiras, os alunos escolhem um livro e o levam para ler em casa durante a semana.', 20, 5, 7, 'Equipe Ortavo', 1, '', 0, 0),
 ('Parágrafo: o rio', 2, 'O rio nasce pequeno entre as pedras da serra, ganha a força de muitos córregos e chega largo e calmo ao mar, depois de atravessar campos, vilas e cidades.', 22, 5, 7.5, 'Equipe Ortavo', 1, '', 0, 0),
-('Carta curta', 2, 'Querida Helena, espero que você e sua família estejam bem. As férias aqui foram ótimas: fomos à praia e visitamos nossos avós. Um abraço carinhoso da Marina.', 22, 6, 8, 'Equipe Ortavo', 1, '', 0, 0),
-('Receita de bolo', 2, 'Bolo simples de laranja: 3 ovos, 2 xícaras de farinha, 1 xícara de açúcar e 1 copo de suco de laranja. Bata tudo, despeje na forma untada e asse por 40 minutos em forno médio.', 22, 6, 8, 'Equipe Ortavo', 1, '', 0, 0),
+('Carta curta', 2, 'Querida Helena,
+Espero que você e sua família estejam bem.
+As férias aqui foram ótimas: fomos à praia e visitamos nossos avós.
+Um abraço carinhoso,
+Marina', 22, 6, 8, 'Equipe Ortavo', 1, '', 0, 0),
+('Receita de bolo', 2, 'Bolo simples de laranja
+3 ovos, 2 xícaras de farinha, 1 xícara de açúcar e 1 copo de suco de laranja.
+Bata tudo, despeje na forma untada e asse por 40 minutos em forno médio.', 22, 6, 8, 'Equipe Ortavo', 1, '', 0, 0),
 ('Texto técnico', 2, 'A memória do computador guarda os dados enquanto ele está ligado; o disco, por sua vez, mantém os arquivos mesmo depois que a máquina é desligada.', 24, 6, 8.5, 'Equipe Ortavo', 1, '', 0, 0),
-('Diálogo', 2, 'Você vem à festa no sábado? Vou, sim! Posso levar o violão? Claro. Chegue cedo, às sete horas, para ajudar a arrumar o salão.', 24, 6, 8.5, 'Equipe Ortavo', 1, '', 0, 0),
+('Diálogo', 2, '- Você vem à festa no sábado?
+- Vou, sim! Posso levar o violão?
+- Claro. Chegue cedo, às sete horas, para ajudar a arrumar o salão.', 24, 6, 8.5, 'Equipe Ortavo', 1, '', 0, 0),
 ('Texto longo: a viagem', 2, 'Saímos de madrugada, quando a cidade ainda dormia. A estrada subia a serra em curvas lentas, e a névoa cobria os vales. Ao meio-dia paramos numa pequena vila, comemos pão de queijo com café e seguimos viagem até o litoral, onde o sol se punha sobre o mar.', 26, 7, 9, 'Equipe Ortavo', 1, '', 0, 0),
 ('Endereços e e-mails', 2, 'Rua das Flores, 123 - Centro - CEP 01234-567; contato@exemplo.com.br; Av. Brasil, 4500, apto. 12', 24, 6, 9, 'Equipe Ortavo', 1, '', 0, 0),
 ('Símbolos', 2, '50% de R$ 200,00 = R$ 100,00; (a + b) / 2 = c; 3 * 4 = 12; nota #1 & nota #2; fim!', 26, 6, 9.5, 'Equipe Ortavo', 1, '', 0, 0),
