@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStylePainter>
 
@@ -21,11 +22,28 @@ bool ehEnter(int tecla)
 {
     return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
+
+// The list drops below the box, as a data combo's does, in every style (some styles lay
+// it over the box, hiding the buttons beside it).
+class EstiloLista : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override
+    {
+        if (dica == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
+};
 } // namespace
 
 ElementoCombo::ElementoCombo(bool digitavel, QWidget* parent)
     : QComboBox(parent), m_modelo(new RowSetModel(this))
 {
+    auto* estilo = new EstiloLista;
+    estilo->setParent(this);
+    setStyle(estilo);
     setModel(m_modelo);
     setEditable(digitavel);
     setInsertPolicy(QComboBox::NoInsert);

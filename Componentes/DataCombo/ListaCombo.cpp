@@ -371,11 +371,8 @@ void ListaCombo::escolha(int linha, const QString& texto)
         mLastRow = std::max(mRecordset->AbsolutePosition(), 0);
     if (texto.isEmpty() || mRecordset->RecordCount() == 0)
         return;
-    // The box shows the row taken before while the host decides.
-    if (mRecordset->Eof())
-        m_elemento->mostrar(QString());
-    else
-        mostrarLinhaAtual();
+    // A pick leaves the box as it was until it is accepted, so while the host decides the
+    // box still shows the row taken before, and a refused pick changes no text.
     short cancel = 0;
     if (mRaiseBeforeClick && aoBeforeClick)
         aoBeforeClick(mLastRow, &cancel);

@@ -117,7 +117,7 @@ void Selvano::ligarElemento(ElementoCombo* e)
     });
     connect(e, &ElementoCombo::KeyUp, this, [this, e](int codigo, int) {
         if (e == elementoEmUso())
-            aoEnter(codigo);
+            protegido([&] { aoEnter(codigo); });
     });
     connect(e, &ElementoCombo::LostFocus, this, &Selvano::verificarFoco);
     connect(e, &ElementoCombo::ListaFechada, this, [this] {
@@ -400,7 +400,7 @@ void Selvano::disparoClick()
     m_tmrClick.stop();
     mArrowOpen = false;
     m_lista.terminarClickAdiado();
-    emit Click();
+    protegido([this] { emit Click(); });
 }
 
 void Selvano::Resize()

@@ -432,3 +432,15 @@ TEST_F(Lista, DigitarAntesDaPrimeiraEscolhaContaComoEscolha)
     lista.textoDigitado(); // after a choice typing is only a change
     EXPECT_TRUE(eventos.isEmpty());
 }
+
+TEST_F(Lista, DuranteOBeforeClickOTextoEOAnterior)
+{
+    tipos();
+    QStringList vistos;
+    lista.aoBeforeClick = [&](int, short*) { vistos << lista.Text(); };
+    elemento.escolher(lista, 0);
+    elemento.escolher(lista, 2);
+    EXPECT_EQ(vistos, (QStringList{QString(), QStringLiteral("Digitação")}));
+    EXPECT_EQ(lista.Text(), QStringLiteral("Todos"));
+    EXPECT_EQ(elemento.mudancas, 2) << "one change of the text per accepted choice";
+}
