@@ -100,7 +100,14 @@ Selvano::Selvano(QWidget* parent) : QWidget(parent)
     InitProperties();
 }
 
-Selvano::~Selvano() = default;
+Selvano::~Selvano()
+{
+    // The parts outlive this class's part of the object: their last focus and list signals
+    // must not reach it.
+    for (QObject* parte :
+         std::initializer_list<QObject*>{m_elementos[0], m_elementos[1], m_seta, m_acao})
+        disconnect(parte, nullptr, this, nullptr);
+}
 
 void Selvano::ligarElemento(ElementoCombo* e)
 {
