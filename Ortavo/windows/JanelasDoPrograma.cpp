@@ -1,0 +1,16 @@
+#include "JanelasDoPrograma.h"
+
+#include "frmFirstTime.h"
+#include "frmSplash.h"
+
+#include <Janelas.h>
+
+namespace Ortavo {
+
+void registrarJanelasDoPrograma()
+{
+    registrarJanela<frmSplash>(QStringLiteral("frmSplash"));
+    registrarJanela<frmFirstTime>(QStringLiteral("frmFirstTime"));
+}
+
+} // namespace Ortavo
