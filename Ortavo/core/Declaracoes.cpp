@@ -4,6 +4,7 @@
 #include "Funcoes.h"
 #include "Janelas.h"
 #include "Update.h"
+#include "Usuario.h"
 
 #include <Conexao.h>
 #include <Utilvar.h>
@@ -131,6 +132,7 @@ void fFinaliza(bool Restart, int codigoSaida)
             ignorandoFalha([janela] { descarregarJanela(janela); });
     });
     ignorandoFalha([] { Conexil::conexaoGlobal().Cnn().fFechar(); });
+    ignorandoFalha([] { liberarUsuario(); });
     ignorandoFalha([] { Utilvar::global().setConexao(nullptr); });
     ignorandoFalha([] { liberarFuncoes(); });
     ignorandoFalha([] { liberarConfiguracao(); });

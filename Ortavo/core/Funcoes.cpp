@@ -6,6 +6,7 @@
 #include "Janelas.h"
 #include "PorNome.h"
 #include "Update.h"
+#include "Usuario.h"
 
 #include <Conexoes.h>
 #include <ErroCom.h>
@@ -41,12 +42,6 @@ const QString kCriarNova = QStringLiteral("Criar Nova");
 using Utilvar::Botoes;
 using Utilvar::Icone;
 using Utilvar::Resposta;
-
-// The logged-in user's full name (empty until the user record is in place).
-QString nomeCompletoDoUsuario()
-{
-    return QString();
-}
 
 Resposta mensagem(const QString& texto, const QString& titulo, Botoes botoes, Icone icone)
 {
@@ -483,7 +478,7 @@ void Funcoes::f_ShowAbout()
         Tegmor::Tegmor::de(janelaCarregada(QStringLiteral("frmMain")));
     sobre.setCor1(skinPrincipal ? skinPrincipal->BackColor() : Com::CorOle(0xF0E9E3));
     sobre.setCor2(16711680);
-    sobre.Linhas() = linhasSobre(nomeCompletoDoUsuario(), QDate::currentDate().year());
+    sobre.Linhas() = linhasSobre(gUsuario().Nome_Completo, QDate::currentDate().year());
     sobre.setLogo(QPixmap(caminhoRecurso(QStringLiteral("LOGO"), QStringLiteral("BITMAP"))));
     Utilvar::fMostraSobre(&sobre);
 }

@@ -8,6 +8,7 @@
 #include <Conversoes.h>
 #include <Declaracoes.h>
 #include <Enderecos.h>
+#include <InstaladorBanco.h>
 #include <ErroCom.h>
 #include <Marquel.h>
 #include <Twips.h>
@@ -17,7 +18,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSettings>
 
 namespace Ortavo {
 
@@ -31,13 +31,15 @@ int px(int twips)
     return Com::twipsParaPixels(twips);
 }
 
-// The first login that the install step created (its settings beside the program).
+// The first login that the install step created, from its settings beside the program.
 std::pair<QString, QString> loginInicial()
 {
-    QSettings ini(Utilvar::pastaPrograma() + QStringLiteral("/banco/instalador.ini"),
-                  QSettings::IniFormat);
-    return {ini.value(QStringLiteral("administrador/nome")).toString(),
-            ini.value(QStringLiteral("administrador/senha")).toString()};
+    try {
+        const auto cfg = ConfiguracaoInstalador::ler(Utilvar::pastaPrograma());
+        return {cfg.nomeAdministrador, cfg.senhaAdministrador};
+    } catch (const Com::ErroCom&) {
+        return {}; // no installer settings: the lines name nobody
+    }
 }
 
 QPixmap fundo(const QSize& tamanho)
