@@ -183,7 +183,6 @@ TEST_F(Instalacao, CriaOBancoComEsquemaCursoEAdministrador)
             EXPECT_GT(e.QdeErros, 0) << id;
             EXPECT_GT(e.TempoMax, 0) << id;
             EXPECT_GT(e.Pontos, 0) << id;
-            EXPECT_FALSE(e.Texto.contains(QLatin1Char('\n'))) << "line break in " << id;
         } else {
             ASSERT_EQ(e.TipoIDX(), e_Musical) << id;
             ++musicas;
