@@ -1,6 +1,7 @@
 #include "JanelasDoPrograma.h"
 
 #include "frmFirstTime.h"
+#include "frmLogin.h"
 #include "frmSplash.h"
 
 #include <Janelas.h>
@@ -11,6 +12,7 @@ void registrarJanelasDoPrograma()
 {
     registrarJanela<frmSplash>(QStringLiteral("frmSplash"));
     registrarJanela<frmFirstTime>(QStringLiteral("frmFirstTime"));
+    registrarJanela<frmLogin>(QStringLiteral("frmLogin"));
 }
 
 } // namespace Ortavo

@@ -8,8 +8,8 @@
 #include <Conversoes.h>
 #include <Declaracoes.h>
 #include <Enderecos.h>
-#include <InstaladorBanco.h>
 #include <ErroCom.h>
+#include <InstaladorBanco.h>
 #include <Marquel.h>
 #include <Twips.h>
 #include <Utilvar.h>
