@@ -88,6 +88,7 @@ frmFirstTime::frmFirstTime(QWidget* pai) : QDialog(pai)
     mrqLido->setObjectName(QStringLiteral("mrqLido"));
     mrqLido->setCaption(QStringLiteral("Marcar como Lido (Eu aceito)"));
     mrqLido->setFont(verdana);
+    mrqLido->setBackColor(Com::paraCorOle(QColor(0xC9, 0xD6, 0xE4))); // the background's foot
 
     cmdOK = new Clavet::CommandButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -74,6 +74,7 @@ frmLogin::frmLogin(QWidget* pai) : QDialog(pai)
     TxtSenha = new QLineEdit(this);
     TxtSenha->setObjectName(QStringLiteral("TxtSenha"));
     TxtSenha->setEchoMode(QLineEdit::Password);
+    TxtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     TxtSenha->setGeometry(xCampo, 46, largura, 24);
     lblSenha->setBuddy(TxtSenha);
 

@@ -83,9 +83,8 @@ void frmSplash::Form_Load()
     txtVersion->setPlainText(QStringLiteral("Versão: ") + fVersao() + QLatin1Char('\n') +
                              QStringLiteral("GUI:    ") + fVersaoGUI());
     Utilvar::fPreparaForm(this);
-    QPalette p = txtVersion->palette();
-    p.setColor(QPalette::Base, Frame1->palette().color(Frame1->backgroundRole()));
-    txtVersion->setPalette(p);
+    // The version box shows the frame's own colour whatever the skin gives text boxes.
+    txtVersion->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     QApplication::clipboard()->setText(fVersao());
 }
 
