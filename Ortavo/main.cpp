@@ -1,0 +1,25 @@
+// The program's entry: the application object, the pt-BR environment and the entry routine.
+#include <Declaracoes.h>
+#include <JanelasDoPrograma.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Ortavo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ortavo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVO_VERSAO));
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+
+    Ortavo::registrarJanelasDoPrograma();
+    Ortavo::Main(app.arguments().mid(1));
+    const int codigo = app.exec();
+    // The event loop ended without a shutdown road (the last window closed): end the same way.
+    Ortavo::fFinaliza(false, codigo);
+    return codigo;
+}

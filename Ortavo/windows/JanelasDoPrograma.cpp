@@ -1,0 +1,18 @@
+#include "JanelasDoPrograma.h"
+
+#include "frmFirstTime.h"
+#include "frmLogin.h"
+#include "frmSplash.h"
+
+#include <Janelas.h>
+
+namespace Ortavo {
+
+void registrarJanelasDoPrograma()
+{
+    registrarJanela<frmSplash>(QStringLiteral("frmSplash"));
+    registrarJanela<frmFirstTime>(QStringLiteral("frmFirstTime"));
+    registrarJanela<frmLogin>(QStringLiteral("frmLogin"));
+}
+
+} // namespace Ortavo

@@ -1,0 +1,287 @@
+#include <AmbienteInicio.h>
+
+#include <Conexao.h>
+#include <Conexoes.h>
+#include <Configuracao.h>
+#include <Declaracoes.h>
+#include <Funcoes.h>
+#include <InstaladorBanco.h>
+#include <Janelas.h>
+#include <JanelasDoPrograma.h>
+#include <Selvano.h>
+#include <TestSupport.h>
+#include <Usuario.h>
+#include <Utilvar.h>
+#include <frmLogin.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Ortavo;
+using TesteInicio::registro;
+using Utilvar::Resposta;
+
+namespace {
+
+int principaisMostradas = 0;
+
+class PrincipalFalsa : public QDialog
+{
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        ++principaisMostradas;
+    }
+};
+
+// Records the status texts and whether "OK" could be pressed while each was shown.
+class SplashVerificador : public TesteInicio::SplashFalso
+{
+    Q_OBJECT
+public:
+    static inline QList<bool> okHabilitado;
+    Q_INVOKABLE void fPutMsg(const QString& texto)
+    {
+        SplashFalso::fPutMsg(texto);
+        if (QWidget* login = janelaCarregada("frmLogin"))
+            okHabilitado << login->findChild<QPushButton*>("cmdOK")->isEnabled();
+    }
+};
+
+class Login : public TesteInicio::Ambiente
+{
+protected:
+    void SetUp() override
+    {
+        Ambiente::SetUp();
+        principaisMostradas = 0;
+        SplashVerificador::okHabilitado.clear();
+        // A program folder as the install step leaves it: the database and the saved default.
+        QDir().mkpath(pastaPrograma() + "/banco");
+        for (const char* nome : {"schema.sql", "curso.sql", "instalador.ini"})
+            QFile::copy(Teste::pastaFontes() + "/banco/" + nome,
+                        pastaPrograma() + "/banco/" + nome);
+        InstaladorBanco(pastaPrograma()).instalar();
+        Utilvar::global().setSkinPath(pastaSkin());
+
+        registrarJanelasDoPrograma();
+        registrarJanela<SplashVerificador>("frmSplash");
+        registrarJanela<PrincipalFalsa>("frmMain");
+        Utilvar::fGravaConfig(kTitulo, "firsttime", "cfg", "1");
+    }
+
+    // The login window filled as the start routine fills it, shown without waiting.
+    frmLogin* abrir()
+    {
+        gFuncoes().fLoadForm("frmSplash", 0, true);
+        auto* login = qobject_cast<frmLogin*>(janela("frmLogin"));
+        Conexil::Conexoes salvas;
+        salvas.Clear();
+        salvas.fAdd(Conexil::Conexao::NomePadrao(), Funcoes::stringConexaoPadrao());
+        salvas.fAdd(QStringLiteral("Criar Nova"), QString());
+        salvas.fSalvar();
+        for (const auto& c : salvas)
+            combo()->AddItem(c.Nome, c.StringConexao);
+        combo()->setListIndex(1);
+        gFuncoes().fLoadForm(login, 0, true);
+        QApplication::setActiveWindow(login);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(login));
+        return login;
+    }
+    static frmLogin* login() { return qobject_cast<frmLogin*>(janelaCarregada("frmLogin")); }
+    static Selvano::Selvano* combo() { return login()->findChild<Selvano::Selvano*>("slvCnn"); }
+    static QLineEdit* usuario() { return login()->findChild<QLineEdit*>("TxtUsuário"); }
+    static QLineEdit* senha() { return login()->findChild<QLineEdit*>("TxtSenha"); }
+    static void preencher(const QString& u, const QString& s)
+    {
+        usuario()->setText(u);
+        senha()->setText(s);
+    }
+};
+
+} // namespace
+
+TEST_F(Login, CamposObrigatorios)
+{
+    struct Caso
+    {
+        const char* usuario;
+        const char* senha;
+        const char* conexao; // nullptr: the first row as the start routine selects it
+        const char* texto;
+        const char* titulo;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"", "qiv", nullptr, "Digite o nome do usuário.", "Campo Obrigatório!", "TxtUsuário"},
+        {"fabrilo", "", nullptr, "Digite sua senha.", "Campo Obrigatório!", "TxtSenha"},
+        {"fabrilo", "qiv", "", "Selecione a conexão.", "Conexão!", nullptr},
+    };
+    abrir();
+    for (const auto& c : casos) {
+        dialogos = &Utilvar::DialogosRoteiro::instalarNovo();
+        dialogos->responderMensagem(Resposta::Ok);
+        combo()->setListIndex(c.conexao ? -1 : 1);
+        preencher(c.usuario, c.senha);
+        login()->cmdOK_Click();
+        ASSERT_EQ(dialogos->chamadas().size(), 1) << c.texto;
+        EXPECT_EQ(dialogos->chamadas()[0].texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(dialogos->chamadas()[0].titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(dialogos->chamadas()[0].icone, Utilvar::Icone::Exclamacao);
+        if (c.foco) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromUtf8(c.foco));
+        }
+        EXPECT_TRUE(login()->isVisible());
+    }
+    EXPECT_TRUE(registro().mensagensSplash.isEmpty());
+    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA")) {
+        preencher("fabrilo", "qiv");
+        combo()->setListIndex(1);
+        login()->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/login.png");
+    }
+}
+
+TEST_F(Login, SenhaErradaLimpaAsCaixasEVoltaAoUsuario)
+{
+    abrir();
+    dialogos->responderMensagem(Resposta::Ok);
+    preencher("fabrilo", "errada");
+    login()->cmdOK_Click();
+    ASSERT_EQ(dialogos->chamadas().size(), 1);
+    EXPECT_EQ(dialogos->chamadas()[0].texto, QStringLiteral("Usuário / Senha não cadastrado!"));
+    EXPECT_EQ(dialogos->chamadas()[0].titulo, QStringLiteral("Usuário inválido"));
+    EXPECT_EQ(dialogos->chamadas()[0].icone, Utilvar::Icone::Informacao);
+    EXPECT_TRUE(usuario()->text().isEmpty());
+    EXPECT_TRUE(senha()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), usuario());
+    EXPECT_EQ(registro().mensagensSplash,
+              (QStringList{"Conectando ... ", "Verificando usuário e senha ... ", "Login..."}));
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_EQ(principaisMostradas, 0);
+    EXPECT_TRUE(login()->findChild<QPushButton*>("cmdOK")->isEnabled());
+}
+
+TEST_F(Login, SenhaCertaAbreAJanelaPrincipal)
+{
+    abrir();
+    preencher("FABRILO", "qiv"); // the name ignores letter case
+    login()->cmdOK_Click();
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+    EXPECT_EQ(registro().mensagensSplash,
+              (QStringList{"Conectando ... ", "Verificando usuário e senha ... ",
+                           "Carregando formulário principal"}));
+    // OK cannot be pressed again while the login runs.
+    EXPECT_EQ(SplashVerificador::okHabilitado, (QList<bool>{false, false, false}));
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_FALSE(janelaCarregada("frmSplash")->isVisible());
+    EXPECT_EQ(principaisMostradas, 1);
+    EXPECT_EQ(gUsuario().Nome, QStringLiteral("fabrilo"));
+    EXPECT_TRUE(gUsuario().Administrador);
+    EXPECT_TRUE(senha()->text().isEmpty());
+    EXPECT_EQ(Conexil::conexaoGlobal().Nome, Conexil::Conexao::NomePadrao());
+    EXPECT_TRUE(Conexil::conexaoGlobal().Cnn().estaAberta());
+}
+
+TEST_F(Login, EnterNoUsuarioEntraDeUmaVezEEscCancela)
+{
+    abrir();
+    dialogos->responderMensagem(Resposta::Ok);
+    usuario()->setText("fabrilo");
+    QTest::keyClick(usuario(), Qt::Key_Return);
+    ASSERT_EQ(dialogos->textosMensagens(), QStringList{"Digite sua senha."});
+    EXPECT_EQ(QApplication::focusWidget(), senha());
+
+    QTest::keyClick(combo(), Qt::Key_Escape);
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_TRUE(gFinalizando);
+}
+
+TEST_F(Login, FecharEOMesmoQueCancelar)
+{
+    abrir();
+    login()->close();
+    EXPECT_FALSE(login()->isVisible());
+    EXPECT_TRUE(gFinalizando);
+    EXPECT_NE(janelaCarregada("frmLogin"), nullptr); // hidden, not unloaded
+}
+
+TEST_F(Login, CriarNovaCriaSalvaESelecionaANova)
+{
+    abrir();
+    dialogos->responderEntrada(QStringLiteral("Escola"));
+    dialogos->responderMensagem(Resposta::Ok);
+    dialogos->responderArquivo(pastaPrograma() + "/escola.ozw");
+    dialogos->responderMensagem(Resposta::Ok);
+    combo()->setText("Criar Nova");
+
+    EXPECT_EQ(combo()->Text(), QStringLiteral("Escola"));
+    EXPECT_TRUE(combo()->GetField("1").contains("escola.ozw"));
+    EXPECT_EQ(combo()->ListCount(), 3);
+    QStringList salvas;
+    for (const auto& c : Conexil::Conexoes())
+        salvas << c.Nome;
+    EXPECT_EQ(salvas, (QStringList{Conexil::Conexao::NomePadrao(), "Criar Nova", "Escola"}));
+}
+
+TEST_F(Login, CriarNovaDesistidaDeixaCriarNovaEOKReportaAFalha)
+{
+    abrir();
+    dialogos->responderEntrada(std::nullopt);
+    dialogos->responderMensagem(Resposta::Ok);
+    combo()->setText("Criar Nova");
+    EXPECT_EQ(combo()->Text(), QStringLiteral("Criar Nova"));
+    EXPECT_EQ(combo()->ListCount(), 2);
+
+    dialogos->responderMensagem(Resposta::Ok);
+    preencher("fabrilo", "qiv");
+    login()->cmdOK_Click();
+    const auto& erro = dialogos->chamadas().last();
+    EXPECT_EQ(erro.titulo, QStringLiteral("Erro!"));
+    EXPECT_TRUE(erro.texto.contains("frmLogin"));
+    EXPECT_TRUE(erro.texto.contains("cmdOK_Click"));
+    EXPECT_TRUE(login()->isVisible());
+    EXPECT_EQ(registro().mensagensSplash.last(), QStringLiteral("Conectando ... "));
+}
+
+TEST_F(Login, InicioCompletoDoProgramaAteAJanelaPrincipal)
+{
+    Utilvar::fGravaConfig(kTitulo, "firsttime", "cfg", "0");
+    Utilvar::fGravaConfig(kTitulo, "lido", "cfg", "1");
+    Utilvar::fApagaConfig(kTitulo, "config_bd", "cnn_ok");
+    QTimer::singleShot(0, [] {
+        // The first-run tips, already read: Enter closes them.
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+    });
+    registro().mensagensSplash.clear();
+    bool preenchido = false;
+    std::function<void()> quandoLogin = [&] {
+        auto* l = login();
+        if (!l || !l->isVisible()) {
+            QTimer::singleShot(0, quandoLogin);
+            return;
+        }
+        preenchido = true;
+        preencher("fabrilo", "qiv");
+        QTest::keyClick(senha(), Qt::Key_Enter, Qt::KeypadModifier);
+    };
+    QTimer::singleShot(0, quandoLogin);
+    Main({});
+
+    EXPECT_TRUE(preenchido);
+    EXPECT_EQ(principaisMostradas, 1);
+    EXPECT_TRUE(saidas.isEmpty());
+    EXPECT_EQ(registro().mensagensSplash,
+              (QStringList{"Verificando atualização...", "Login...", "Conectando ... ",
+                           "Verificando usuário e senha ... ", "Carregando formulário principal"}));
+    EXPECT_EQ(Utilvar::global().Conexao(), &Conexil::conexaoGlobal().Cnn());
+    EXPECT_EQ(Utilvar::fLeConfig(kTitulo, "firsttime", "cfg"), QStringLiteral("1"));
+}
+
+#include "LoginTest.moc"

@@ -1,0 +1,196 @@
+#include "Tegmor.h"
+#include "FolhaSkin.h"
+#include "MyButton.h"
+
+#include <ErroCom.h>
+#include <TestSupport.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Tegmor::FolhaSkin;
+
+namespace {
+
+void escrever(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+
+QString pastaSkinPadrao()
+{
+    return Teste::pastaFontes() + QStringLiteral("/Skins/Default");
+}
+
+std::int32_t numeroDoErro(const QString& pasta)
+{
+    try {
+        FolhaSkin::ler(pasta);
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.origem, QStringLiteral("Tegmor"));
+        EXPECT_FALSE(e.descricao.isEmpty());
+        return e.numero;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(FolhaSkin, PastaSemSkinUtilizavelLevantaErro)
+{
+    QTemporaryDir dir;
+    const QString vazia = dir.filePath("vazia");
+    QDir().mkpath(vazia);
+    const QString emBranco = dir.filePath("embranco");
+    QDir().mkpath(emBranco);
+    escrever(emBranco + "/skin.qss", "  \n\t");
+
+    EXPECT_EQ(numeroDoErro(dir.filePath("nao_existe")), Tegmor::ErrosSkin::PastaInexistente);
+    EXPECT_EQ(numeroDoErro(QString()), Tegmor::ErrosSkin::PastaInexistente);
+    EXPECT_EQ(numeroDoErro(vazia), Tegmor::ErrosSkin::SkinAusente);
+    EXPECT_EQ(numeroDoErro(emBranco), Tegmor::ErrosSkin::SkinAusente);
+}
+
+TEST(FolhaSkin, CaminhosDasFigurasApontamParaAPasta)
+{
+    struct Caso
+    {
+        const char* entrada;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"a { border-image: url(b.png) 4 4 4 4; }",
+         "a { border-image: url(\"/s/k/b.png\") 4 4 4 4; }"},
+        {"a { image: url('sub/c.png'); }", "a { image: url(\"/s/k/sub/c.png\"); }"},
+        {"a { image: url( \"d e.png\" ); }", "a { image: url(\"/s/k/d e.png\"); }"},
+        {"a { image: url(/abs/x.png); }", "a { image: url(/abs/x.png); }"},
+        {"a { image: url(:/rec/x.png); }", "a { image: url(:/rec/x.png); }"},
+        {"a { color: red; }", "a { color: red; }"},
+        {"url(a.png) url(b.png)", "url(\"/s/k/a.png\") url(\"/s/k/b.png\")"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(FolhaSkin::resolverCaminhos(QString::fromUtf8(c.entrada), "/s/k"),
+                  QString::fromUtf8(c.esperado))
+            << c.entrada;
+}
+
+TEST(FolhaSkin, CorDeFundoDeclarada)
+{
+    EXPECT_EQ(FolhaSkin::lerCorFundo("/* BackColor: #102030 */"), Com::CorOle(0x302010));
+    EXPECT_EQ(FolhaSkin::lerCorFundo("/*backcolor:#FFFFFF*/"), std::nullopt); // case matters
+    EXPECT_EQ(FolhaSkin::lerCorFundo("QDialog { background: #123456; }"), std::nullopt);
+}
+
+TEST(Tegmor, LoadSkinAplicaAFolhaEACorNaJanela)
+{
+    QTemporaryDir dir;
+    escrever(dir.filePath("skin.qss"),
+             "/* BackColor: #E3E9F0 */\nQDialog { background-image: url(f.png); }");
+    QDialog janela;
+    auto* skin = new Tegmor::Tegmor(&janela);
+    ASSERT_EQ(Tegmor::Tegmor::de(&janela), skin);
+    EXPECT_EQ(skin->BackColor(), Com::CorSistema::FaceBotao);
+
+    skin->setSkinPath(dir.path());
+    skin->loadSkin();
+    EXPECT_EQ(skin->BackColor(), Com::CorOle(0xF0E9E3));
+    EXPECT_TRUE(janela.styleSheet().contains(QDir(dir.path()).filePath("f.png")));
+}
+
+TEST(Tegmor, FalhaMantemOAspectoAnterior)
+{
+    QTemporaryDir dir;
+    escrever(dir.filePath("skin.qss"), "/* BackColor: #000080 */\nQDialog { color: red; }");
+    QDialog janela;
+    auto* skin = new Tegmor::Tegmor(&janela);
+    skin->setSkinPath(dir.path());
+    skin->loadSkin();
+    const QString antes = janela.styleSheet();
+
+    skin->setSkinPath(dir.filePath("sumiu"));
+    EXPECT_THROW(skin->loadSkin(), Com::ErroCom);
+    EXPECT_EQ(janela.styleSheet(), antes);
+    EXPECT_EQ(skin->BackColor(), Com::CorOle(0x800000));
+}
+
+TEST(Tegmor, SemLoadSkinTxtSoACorETomada)
+{
+    QTemporaryDir dir;
+    escrever(dir.filePath("skin.qss"), "/* BackColor: #010203 */\nQDialog { color: red; }");
+    QDialog janela;
+    auto* skin = new Tegmor::Tegmor(&janela);
+    skin->setLoadSkinTxt(false);
+    skin->setSkinPath(dir.path());
+    skin->loadSkin();
+    EXPECT_TRUE(janela.styleSheet().isEmpty());
+    EXPECT_EQ(skin->BackColor(), Com::CorOle(0x030201));
+}
+
+TEST(Tegmor, AutoLoadCarregaAoMostrarEDesligadoNao)
+{
+    QTemporaryDir dir;
+    escrever(dir.filePath("skin.qss"), "QDialog { color: red; }");
+    for (const bool auto_ : {true, false}) {
+        QDialog janela;
+        auto* skin = new Tegmor::Tegmor(&janela);
+        skin->setAutoLoad(auto_);
+        skin->setSkinPath(dir.path());
+        janela.show();
+        EXPECT_EQ(!janela.styleSheet().isEmpty(), auto_);
+    }
+}
+
+TEST(Tegmor, CaptionEOTituloDaJanela)
+{
+    QDialog janela;
+    auto* skin = new Tegmor::Tegmor(&janela);
+    skin->setCaption("Login");
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Login"));
+    skin->Move(0, 0);
+    EXPECT_EQ(skin->property("Left").toInt(), 0);
+}
+
+TEST(SkinPadrao, CarregaETodasAsFigurasExistem)
+{
+    const QString pasta = pastaSkinPadrao();
+    const FolhaSkin folha = FolhaSkin::ler(pasta);
+    ASSERT_TRUE(folha.corFundo.has_value());
+
+    static const QRegularExpression url(QStringLiteral(R"re(url\("([^"]+)"\))re"));
+    int figuras = 0;
+    for (auto it = url.globalMatch(folha.estilo); it.hasNext(); ++figuras) {
+        const QString caminho = it.next().captured(1);
+        EXPECT_TRUE(QFileInfo::exists(caminho)) << caminho.toStdString();
+    }
+    EXPECT_GT(figuras, 0);
+
+    for (const char* nome :
+         {"barra_menu.bmp", "img_treemenuimage.ico", "img_treemenuimagesel.ico"}) {
+        QImage img(QDir(pasta).filePath(nome));
+        EXPECT_FALSE(img.isNull()) << nome;
+    }
+    EXPECT_EQ(QImage(QDir(pasta).filePath("img_treemenuimage.ico")).size(), QSize(16, 16));
+}
+
+TEST(SkinPadrao, BotaoDaSkinDesenhaAFigura)
+{
+    QDialog janela;
+    auto* skin = new Tegmor::Tegmor(&janela);
+    auto* botao = new Tegmor::MyButton("OK", &janela);
+    botao->setGeometry(10, 10, 80, 26);
+    skin->setSkinPath(pastaSkinPadrao());
+    skin->loadSkin();
+    janela.resize(120, 60);
+    const QImage img = botao->grab().toImage();
+    // The frame picture's border colour shows at the left edge midway down.
+    const QColor borda = img.pixelColor(0, img.height() / 2);
+    EXPECT_LT(borda.lightness(), 180);
+    EXPECT_GT(img.pixelColor(img.width() / 2, 3).lightness(), 200);
+}
