@@ -33,12 +33,12 @@ QColor corDoSistema(int indice)
         return p.color(QPalette::Window);
     case 5:
         return p.color(QPalette::Base);
-    case 6:
     case 21:
         return p.color(QPalette::Shadow);
+    case 6: // window frame: black on the classic scheme, like the window text
     case 7:
     case 8:
-        return p.color(QPalette::Text);
+        return p.color(QPalette::WindowText);
     case 9:
     case 14:
         return p.color(QPalette::HighlightedText);

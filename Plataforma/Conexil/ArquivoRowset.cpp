@@ -307,7 +307,9 @@ void ArquivoRowset::gravar(const QString& caminho, const QList<ColunaRowset>& co
 {
     const QByteArray bytes = gerar(colunas, linhas);
     QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    // Unbuffered: a short write (full disk, size limit) must show in write(), since a
+    // buffered flush failing inside commit() is not always reported.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit())
         lancar(Erros::Arquivo, Origem,
                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                    .arg(caminho, f.errorString()));

@@ -1,0 +1,10 @@
+#include "cSubClass.h"
+
+namespace Marquel {
+
+qint32 cSubClass::WindowProc(QObject*, QEvent*)
+{
+    return 0;
+}
+
+} // namespace Marquel

@@ -1,0 +1,38 @@
+#include "Conversoes.h"
+
+#include "Numeros.h"
+
+#include <ErroCom.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace Vb {
+
+bool CBool(const QVariant& valor)
+{
+    if (!valor.isValid())
+        return false;
+    if (valor.typeId() == QMetaType::Bool)
+        return valor.toBool();
+    if (valor.typeId() == QMetaType::QString) {
+        const QString t = valor.toString().trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("Verdadeiro"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+            t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return CDbl(valor) != 0;
+}
+
+Com::CorOle CCorOle(const QVariant& valor)
+{
+    const double v = arredondarPar(CDbl(valor));
+    if (!(v >= double(INT32_MIN) && v <= double(UINT32_MAX)))
+        throw Com::erroVb(Com::Erros::Estouro);
+    return static_cast<Com::CorOle>(static_cast<std::int64_t>(v));
+}
+
+} // namespace Vb
