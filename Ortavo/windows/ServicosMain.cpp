@@ -1,0 +1,22 @@
+#include "ServicosMain.h"
+
+namespace Ortavo {
+
+ServicosMain& servicosMain()
+{
+    static ServicosMain servicos = servicosPrograma();
+    return servicos;
+}
+
+ServicosMain servicosPrograma()
+{
+    ServicosMain s;
+    s.abrirJanela = [](const QString&) {};
+    s.chamarServico = [](const QString&) {};
+    s.permissoes = [] { return QString(); };
+    s.legenda = [] { return QStringLiteral("Ortavo"); };
+    s.finalizar = [] {};
+    return s;
+}
+
+} // namespace Ortavo
