@@ -45,12 +45,12 @@ QImage DesenhoMain::fundo(QSize tamanho)
     grad.setColorAt(1, QColor(0xC9, 0xD3, 0xDF));
     p.fillRect(img.rect(), grad);
 
-    // A faint row of keys across the top, the program's name over it.
+    // A faint keyboard row under the buttons.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 110));
-    const double lado = 46;
-    for (int i = 0; i * (lado + 8) < tamanho.width(); ++i)
-        p.drawRoundedRect(QRectF(30 + i * (lado + 8), 70, lado, lado), 8, 8);
+    p.setBrush(QColor(255, 255, 255, 90));
+    const double lado = 34;
+    for (int i = 0; 34 + i * (lado + 6) + lado < tamanho.width() - 10; ++i)
+        p.drawRoundedRect(QRectF(34 + i * (lado + 6), 398, lado, lado), 6, 6);
     QFont fonte(QStringLiteral("Verdana"));
     fonte.setPixelSize(44);
     fonte.setBold(true);
@@ -64,6 +64,8 @@ QImage DesenhoMain::fundo(QSize tamanho)
     p.setPen(QColor(0x44, 0x55, 0x6B));
     p.drawText(QRectF(42, 130, tamanho.width() - 60, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Curso de digitação: treine com todos os dedos"));
+    p.setPen(QPen(QColor(0x2E, 0x4A, 0x7A, 90), 1.5));
+    p.drawLine(QPointF(42, 164), QPointF(tamanho.width() - 20, 164));
     return img;
 }
 

@@ -98,8 +98,7 @@ Clavet::CommandButton* frmMain::criarBotao(const char* nome, const QString& lege
     b->setObjectName(QString::fromLatin1(nome));
     b->setCaption(legenda);
     b->setPicture(QPixmap::fromImage(DesenhoMain::icone(DesenhoMain::Icone(icone))));
-    b->setAlignPicture(Clavet::CommandButton::AlignPicCenterTop);
-    b->setPicturePosY(10);
+    b->setAlignPicture(Clavet::CommandButton::AlignPicCenter);
     b->setAlignCaption(Clavet::CommandButton::AlignCenterBottom);
     b->setGeometry(esquerda + (i % 4) * (largura + espaco), topo + (i / 4) * (altura + espaco),
                    largura, altura);
