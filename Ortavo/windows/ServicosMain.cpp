@@ -1,5 +1,7 @@
 #include "ServicosMain.h"
 
+#include <Usuario.h>
+
 namespace Ortavo {
 
 ServicosMain& servicosMain()
@@ -13,7 +15,7 @@ ServicosMain servicosPrograma()
     ServicosMain s;
     s.abrirJanela = [](const QString&) {};
     s.chamarServico = [](const QString&) {};
-    s.permissoes = [] { return QString(); };
+    s.permissoes = [] { return gUsuario().Permissoes; };
     s.legenda = [] { return QStringLiteral("Ortavo"); };
     s.finalizar = [] {};
     return s;
