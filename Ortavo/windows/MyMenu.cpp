@@ -51,6 +51,8 @@ MyMenu::MyMenu(QWidget* pai)
             [this](QTreeWidgetItem* no, int) { aoClicar(no); });
 
     setAccessibleName(QStringLiteral("Menu"));
+    // Reached with Tab like any control: the focus opens the menu on the tree.
+    setFocusPolicy(Qt::TabFocus);
     InitProperties();
     // Closed until the pointer comes over it.
     resize(px(kLarguraFechado), height());
@@ -254,6 +256,15 @@ void MyMenu::leaveEvent(QEvent* e)
     fFechaMenu(false);
 }
 
+void MyMenu::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    fAbreMenu();
+    m_arvore->setFocus(e->reason());
+    if (!m_arvore->currentItem() && m_arvore->topLevelItemCount() > 0)
+        m_arvore->setCurrentItem(m_arvore->topLevelItem(0));
+}
+
 void MyMenu::mousePressEvent(QMouseEvent* e)
 {
     QWidget::mousePressEvent(e);
@@ -264,14 +275,23 @@ bool MyMenu::eventFilter(QObject* alvo, QEvent* e)
 {
     if (alvo == m_arvore->viewport() && e->type() == QEvent::MouseButtonPress)
         m_cliqueMarcou = false;
-    // Enter chooses the current entry, as a click does.
+    // Enter chooses the current entry, as a click does; Esc closes the menu and moves on.
     if (alvo == m_arvore && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && m_arvore->currentItem()) {
             aoClicar(m_arvore->currentItem());
             return true;
         }
+        if (tecla == Qt::Key_Escape && !m_sempreAberto) {
+            fFechaMenu(false);
+            if (QWidget* janela = window(); janela && janela != this)
+                janela->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
     }
+    // Leaving by keyboard closes it unless the pointer still holds it open.
+    if (alvo == m_arvore && e->type() == QEvent::FocusOut && !underMouse())
+        fFechaMenu(false);
     return QWidget::eventFilter(alvo, e);
 }
 

@@ -82,6 +82,11 @@ frmMain::frmMain(QWidget* pai)
                      evento);
         });
     }
+    // Keyboard users start on the shortcuts; the menu comes after them in the Tab order.
+    for (int i = 1; i < m_botoes.size(); ++i)
+        setTabOrder(m_botoes[i - 1], m_botoes[i]);
+    setTabOrder(m_botoes.last(), m_menu);
+    m_botoes.first()->setFocus();
 }
 
 frmMain::~frmMain()

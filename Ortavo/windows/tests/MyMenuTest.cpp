@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -397,4 +398,29 @@ TEST(MyMenu, TheBarShowsTheSkinsPictureStretched)
     const QPixmap p = b.menu->barra()->pixmap();
     ASSERT_FALSE(p.isNull());
     EXPECT_EQ(p.size(), QSize(12, 400));
+}
+
+TEST(MyMenu, TheKeyboardOpensChoosesAndClosesIt)
+{
+    Bancada b;
+    auto* antes = new QPushButton(QStringLiteral("antes"), &b.host);
+    antes->move(300, 300);
+    b.menu->f_AddMenu(menuPrincipal());
+    b.host.show();
+    b.host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.host));
+    antes->setFocus();
+    QSignalSpy cliques(b.menu, &MyMenu::Click);
+
+    QTest::keyClick(antes, Qt::Key_Tab);
+    EXPECT_TRUE(b.menu->aberto());
+    EXPECT_TRUE(b.menu->arvore()->hasFocus());
+
+    b.menu->arvore()->setCurrentItem(b.menu->Nodes().Item("frmteclado"));
+    QTest::keyClick(b.menu->arvore(), Qt::Key_Return);
+    ASSERT_EQ(cliques.size(), 1);
+    EXPECT_EQ(cliques.at(0).at(0).value<MenuItem>().key, QStringLiteral("frmteclado"));
+
+    QTest::keyClick(b.menu->arvore(), Qt::Key_Escape);
+    EXPECT_FALSE(b.menu->aberto());
 }
