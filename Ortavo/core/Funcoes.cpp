@@ -1,5 +1,7 @@
 #include "Funcoes.h"
 
+#include "ControleAcesso.h"
+
 #include "Configuracao.h"
 #include "Declaracoes.h"
 #include "Enderecos.h"
@@ -244,6 +246,9 @@ void Funcoes::fMain()
 void Funcoes::fLoadForm(const QString& nome, int Mode, bool Prepare, const QString& Caption,
                         bool* ShowByLibrary)
 {
+    // Every road to a window (menu, buttons, other windows) meets the user's access rights here.
+    if (!acessoPermitido(nome))
+        return;
     if (!Utilvar::fExistePasta(Utilvar::global().SkinPath()))
         gConfiguracao().setSkinPath(pastaSkinPadrao());
 
@@ -427,6 +432,8 @@ std::optional<Conexil::Conexao> Funcoes::fCriaCnn(bool ShowMessage)
 
 void Funcoes::fShowAjuda()
 {
+    if (!acessoPermitido(QStringLiteral("fShowAjuda")))
+        return;
     const QString forum = enderecoForum();
     const Resposta r = mensagem(
         QStringLiteral("Nós ainda não desenvolvemos a ajuda para o ortavo. Desculpe-nos por isso.\n"
@@ -439,6 +446,8 @@ void Funcoes::fShowAjuda()
 
 void Funcoes::fSincozw10()
 {
+    if (!acessoPermitido(QStringLiteral("fSincozw10")))
+        return;
     Update atualizacao;
     atualizacao.fAtualizaBanco();
 }
@@ -470,6 +479,8 @@ QStringList Funcoes::linhasSobre(const QString& nomeCompleto, int ano)
 
 void Funcoes::f_ShowAbout()
 {
+    if (!acessoPermitido(QStringLiteral("f_ShowAbout")))
+        return;
     Interface::Sobre sobre(Utilvar::global().janelaRegistrada());
     sobre.setTitulo(QStringLiteral("Sobre ") + kTitulo);
     sobre.setVersao(QStringLiteral("Versão: ") + fVersao() + QStringLiteral("\nGUI:    ") +

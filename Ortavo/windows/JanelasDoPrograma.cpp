@@ -2,6 +2,8 @@
 
 #include "frmFirstTime.h"
 #include "frmLogin.h"
+#include "frmMain.h"
+#include "frmPosDedos.h"
 #include "frmSplash.h"
 
 #include <Janelas.h>
@@ -13,6 +15,8 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmSplash>(QStringLiteral("frmSplash"));
     registrarJanela<frmFirstTime>(QStringLiteral("frmFirstTime"));
     registrarJanela<frmLogin>(QStringLiteral("frmLogin"));
+    registrarJanela<frmMain>(QStringLiteral("frmMain"));
+    registrarJanela<frmPosDedos>(QStringLiteral("frmPosDedos"));
 }
 
 } // namespace Ortavo

@@ -1,0 +1,83 @@
+#include "frmPosDedos.h"
+
+#include "DesenhoPosDedos.h"
+
+#include <CommandButton.h>
+#include <Twips.h>
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace Ortavo {
+
+namespace {
+int px(double twips)
+{
+    return Com::twipsParaPixels(twips);
+}
+
+constexpr int kLeftBotoes[] = {165, 2017, 3869, 5721, 7575};
+constexpr const char16_t* kLegendas[] = {u"Numérico Topo", u"qwerty", u"asdfg", u"zxcvb",
+                                         u"Tcld. Numérico"};
+constexpr int kLarguraBotao = 1590;
+constexpr int kAlturaBotao = 615;
+constexpr int kTopoBotoes = 990;
+constexpr int kLeftFigura = 165;
+constexpr int kTopoFigura = 2130;
+} // namespace
+
+frmPosDedos::frmPosDedos(QWidget* pai) : QWidget(pai), m_label(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Posição dos Dedos"));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSize(8);
+    setFont(verdana);
+
+    m_label->setObjectName(QStringLiteral("Label"));
+    m_label->setText(QStringLiteral("Clique nos botões para ver as posições dos dedos"));
+    m_label->setGeometry(px(165), px(390), px(9000), px(375));
+
+    for (int i = 0; i < DesenhoPosDedos::kPosicoes; ++i) {
+        auto* botao = new Clavet::CommandButton(this);
+        botao->setObjectName(QStringLiteral("cmdPosDedo"));
+        botao->setProperty("Index", i);
+        botao->setCaption(QString::fromUtf16(kLegendas[i]));
+        botao->setPicture(QPixmap::fromImage(DesenhoPosDedos::miniatura(i)));
+        botao->setAlignPicture(Clavet::CommandButton::AlignPicCenterTop);
+        botao->setAlignCaption(Clavet::CommandButton::AlignCenterBottom);
+        botao->setGeometry(px(kLeftBotoes[i]), px(kTopoBotoes), px(kLarguraBotao),
+                           px(kAlturaBotao));
+        connect(botao, &Clavet::CommandButton::Click, this, [this, i] { cmdPosDedo_Click(i); });
+        m_botoes << botao;
+
+        auto* figura = new QLabel(this);
+        figura->setObjectName(QStringLiteral("picPosDedo"));
+        figura->setProperty("Index", i);
+        figura->setPixmap(QPixmap::fromImage(DesenhoPosDedos::desenhar(i)));
+        figura->resize(DesenhoPosDedos::kLargura, DesenhoPosDedos::kAltura);
+        figura->setAccessibleName(QString::fromUtf16(kLegendas[i]));
+        figura->hide();
+        m_figuras << figura;
+    }
+    setFixedSize(px(kLeftBotoes[4] + kLarguraBotao + 165),
+                 px(kTopoFigura) + DesenhoPosDedos::kAltura + px(165));
+}
+
+frmPosDedos::~frmPosDedos() = default;
+
+void frmPosDedos::Form_Load()
+{
+    cmdPosDedo_Click(0);
+}
+
+void frmPosDedos::cmdPosDedo_Click(int Index)
+{
+    for (int i = 0; i < m_figuras.size(); ++i) {
+        QLabel* figura = m_figuras[i];
+        figura->setVisible(i == Index);
+        figura->move(px(kLeftFigura), px(kTopoFigura));
+        figura->raise();
+    }
+}
+
+} // namespace Ortavo
