@@ -56,10 +56,16 @@ TEST(TempoEmMinutos, ClockTextAsMinutesWithTwoDecimals)
         qint64 segundos;
         const char* texto;
     } casos[] = {
-        {0, "0,00"},          {20, "0,33"},        {30, "0,50"},    {59, "0,98"}, {90, "1,50"},
-        {3600, "60,00"},      {86399, "1.439,98"}, {86400, "0,00"}, // only the time of day: the
-                                                                    // count starts again after a
-                                                                    // day
+        {0, "0,00"},
+        {20, "0,33"},
+        {30, "0,50"},
+        {59, "0,98"},
+        {90, "1,50"},
+        {3600, "60,00"},
+        {86399, "1.439,98"},
+        {86400, "0,00"}, // only the time of day: the
+                         // count starts again after a
+                         // day
         {86400 + 90, "1,50"},
     };
     for (const auto& c : casos)
