@@ -1,10 +1,12 @@
-// Keystrokes through the typing window's key path (offscreen, painted after every key), on
-// exercises of different lengths: the time per key must not grow with the exercise.
+// Keystrokes through the typing window's key path (offscreen) on exercises of different
+// lengths, without and with the repaint after every key: the time per key must not grow with
+// the exercise.
 #include <frmDuzurirereda.h>
 
 #include <Conexao.h>
 #include <ConexaoBD.h>
 #include <DialogosRoteiro.h>
+#include <InstaladorBanco.h>
 #include <ObjetoGlobal.h>
 #include <StringConexao.h>
 #include <Usuario.h>
@@ -47,15 +49,11 @@ public:
         global.fAbrir();
         Utilvar::global().setConexao(&global.Cnn());
         Conexil::ConexaoBD& cnn = global.Cnn();
-        cnn.fExecuta(QStringLiteral(
-            "CREATE TABLE tblUsuarios (ID INTEGER PRIMARY KEY AUTOINCREMENT, Nome_Completo TEXT, "
-            "Administrador INTEGER, Nome TEXT, Nota REAL, Senha TEXT, Permissoes TEXT)"));
-        cnn.fExecuta(QStringLiteral(
-            "CREATE TABLE tblExercicios (ID INTEGER PRIMARY KEY AUTOINCREMENT, Descricao TEXT, "
-            "Modulo INTEGER, Exercicio TEXT, QdeErros INTEGER, TempoMax INTEGER, Pontos REAL, "
-            "Criador TEXT, Bloqueado INTEGER, Site TEXT, Tipo INTEGER, PosicaoDedo INTEGER)"));
-        cnn.fExecuta(QStringLiteral(
-            "CREATE TABLE tblUsuarioExercicio (ID_Usuario INTEGER, ID_Exercicio INTEGER)"));
+        QFile schema(QStringLiteral(ORTAVO_FONTES "/banco/schema.sql"));
+        schema.open(QIODevice::ReadOnly);
+        for (const QString& sql :
+             Ortavo::InstaladorBanco::dividirScript(QString::fromUtf8(schema.readAll())))
+            cnn.fExecuta(sql);
         cnn.fExecuta(
             QStringLiteral(
                 "INSERT INTO tblExercicios (Descricao, Modulo, Exercicio, QdeErros, TempoMax, "
@@ -105,7 +103,8 @@ void BM_TeclaNaJanela(benchmark::State& state)
         }
         QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(texto.at(i)));
         QApplication::sendEvent(caixa, &e);
-        QApplication::processEvents(); // the repaint of what the key changed
+        if (state.range(1))
+            QApplication::processEvents(); // the repaint of what the key changed
     }
     state.SetItemsProcessed(state.iterations());
     Utilvar::Dialogos::instalar(nullptr);
@@ -114,8 +113,8 @@ void BM_TeclaNaJanela(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TeclaNaJanela)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"caracteres", "pintura"})
+    ->ArgsProduct({{1000, 10000, 50000}, {0, 1}})
     ->Iterations(10000)
     ->Unit(benchmark::kMicrosecond);
 

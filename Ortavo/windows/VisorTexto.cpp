@@ -19,21 +19,6 @@ namespace {
 constexpr int kDuracaoSinalMs = 250;
 const QColor kCorSinal(255, 205, 205);
 
-// The line of a laid-out paragraph that holds the offset (the last one for its end).
-QTextLine linhaDe(const QTextLayout& layout, int offset)
-{
-    int baixo = 0;
-    int alto = layout.lineCount() - 1;
-    while (baixo < alto) {
-        const int meio = (baixo + alto + 1) / 2;
-        if (layout.lineAt(meio).textStart() <= offset)
-            baixo = meio;
-        else
-            alto = meio - 1;
-    }
-    return layout.lineAt(baixo);
-}
-
 // Clipboard and editing shortcuts have no place in a typing exercise.
 bool ehAtalhoRecusado(QKeyEvent* e)
 {
@@ -126,34 +111,51 @@ void VisorTexto::diagramar()
 {
     const qreal largura = std::max<qreal>(viewport()->width() - 2 * margem(), 20);
     m_larguraDiagramada = viewport()->width();
-    m_paragrafos.clear();
-    QTextOption opcao;
-    opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_linhas.clear();
+    QTextOption quebra;
+    quebra.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextOption inteira;
+    inteira.setWrapMode(QTextOption::NoWrap);
     const qreal alturaVazia = fontMetrics().height();
+
+    // A layout of its own for each shown line, the line already laid out.
+    const auto acrescentar = [&](int inicio, const QString& texto, qreal y) {
+        Linha linha;
+        linha.inicio = inicio;
+        linha.y = y;
+        linha.layout = std::make_unique<QTextLayout>(texto, font());
+        linha.layout->setTextOption(inteira);
+        linha.layout->setCacheEnabled(true);
+        linha.layout->beginLayout();
+        QTextLine l = linha.layout->createLine();
+        l.setPosition(QPointF(0, 0));
+        linha.layout->endLayout();
+        linha.altura = std::max(l.height(), alturaVazia);
+        m_linhas.push_back(std::move(linha));
+        return m_linhas.back().altura;
+    };
+
     qreal y = 0;
     int inicio = 0;
     for (;;) {
         int fim = m_texto.indexOf(QLatin1Char('\n'), inicio);
         if (fim < 0)
             fim = int(m_texto.size());
-        Paragrafo par;
-        par.inicio = inicio;
-        par.y = y;
-        par.layout = std::make_unique<QTextLayout>(m_texto.mid(inicio, fim - inicio), font());
-        par.layout->setTextOption(opcao);
-        par.layout->setCacheEnabled(true);
-        par.layout->beginLayout();
-        qreal altura = 0;
-        for (QTextLine linha = par.layout->createLine(); linha.isValid();
-             linha = par.layout->createLine()) {
-            linha.setLineWidth(largura);
-            linha.setPosition(QPointF(0, altura));
-            altura += linha.height();
+        const QString paragrafo = m_texto.mid(inicio, fim - inicio);
+        // The paragraph is wrapped once as a whole; only where its lines break is kept.
+        QTextLayout inteiro(paragrafo, font());
+        inteiro.setTextOption(quebra);
+        inteiro.beginLayout();
+        for (QTextLine l = inteiro.createLine(); l.isValid(); l = inteiro.createLine())
+            l.setLineWidth(largura);
+        inteiro.endLayout();
+        if (inteiro.lineCount() == 0)
+            y += acrescentar(inicio, QString(), y);
+        for (int i = 0; i < inteiro.lineCount(); ++i) {
+            const QTextLine l = inteiro.lineAt(i);
+            y += acrescentar(inicio + l.textStart(), paragrafo.mid(l.textStart(), l.textLength()),
+                             y);
         }
-        par.layout->endLayout();
-        par.altura = std::max(altura, alturaVazia);
-        y += par.altura;
-        m_paragrafos.push_back(std::move(par));
         if (fim >= m_texto.size())
             break;
         inicio = fim + 1;
@@ -167,38 +169,30 @@ void VisorTexto::diagramar()
     barra->setSingleStep(int(alturaVazia));
 }
 
-int VisorTexto::paragrafoDe(int posicao) const
+int VisorTexto::linhaDe(int posicao) const
 {
     const auto it =
-        std::upper_bound(m_paragrafos.begin(), m_paragrafos.end(), posicao,
-                         [](int pos, const Paragrafo& par) { return pos < par.inicio; });
-    return std::max(0, int(it - m_paragrafos.begin()) - 1);
+        std::upper_bound(m_linhas.begin(), m_linhas.end(), posicao,
+                         [](int pos, const Linha& linha) { return pos < linha.inicio; });
+    return std::max(0, int(it - m_linhas.begin()) - 1);
 }
 
 QRectF VisorTexto::retanguloLinha(int posicao) const
 {
-    if (m_paragrafos.empty())
+    if (m_linhas.empty())
         return QRectF();
-    const Paragrafo& par = m_paragrafos[paragrafoDe(posicao)];
-    const QTextLine linha = linhaDe(*par.layout, posicao - par.inicio);
-    if (!linha.isValid())
-        return QRectF();
-    return linha.rect().translated(margem(), margem() + par.y - verticalScrollBar()->value());
+    const Linha& linha = m_linhas[linhaDe(posicao)];
+    return QRectF(margem(), margem() + linha.y - verticalScrollBar()->value(),
+                  viewport()->width() - 2 * margem(), linha.altura);
 }
 
 QRectF VisorTexto::retanguloCursor() const
 {
-    if (m_paragrafos.empty())
+    if (m_linhas.empty())
         return QRectF();
-    const Paragrafo& par = m_paragrafos[paragrafoDe(m_digitados)];
-    const int offset = m_digitados - par.inicio;
-    const QTextLine linha = linhaDe(*par.layout, offset);
-    if (!linha.isValid())
-        return QRectF(margem(), margem() + par.y - verticalScrollBar()->value(), 2,
-                      fontMetrics().height());
-    const qreal x = margem() + linha.cursorToX(offset);
-    return QRectF(x, margem() + par.y + linha.y() - verticalScrollBar()->value(), 2,
-                  linha.height());
+    const Linha& linha = m_linhas[linhaDe(m_digitados)];
+    const qreal x = margem() + linha.layout->lineAt(0).cursorToX(m_digitados - linha.inicio);
+    return QRectF(x, margem() + linha.y - verticalScrollBar()->value(), 2, linha.altura);
 }
 
 void VisorTexto::garantirVisivel(int posicao)
@@ -223,46 +217,27 @@ void VisorTexto::paintEvent(QPaintEvent* evento)
     const qreal rolagem = verticalScrollBar()->value();
     const qreal topo = area.top() + rolagem - margem();
     const qreal base = area.bottom() + 1 + rolagem - margem();
-    // First paragraph that reaches into the area, by a binary search on the tops.
-    auto it =
-        std::upper_bound(m_paragrafos.begin(), m_paragrafos.end(), topo,
-                         [](qreal y, const Paragrafo& par) { return y < par.y + par.altura; });
-    for (; it != m_paragrafos.end() && it->y < base; ++it) {
-        const QTextLayout& layout = *it->layout;
-        const qreal topoPar = topo - it->y;
-        int i = 0;
-        int alto = layout.lineCount() - 1;
-        while (i < alto) {
-            const int meio = (i + alto) / 2;
-            const QTextLine l = layout.lineAt(meio);
-            if (l.y() + l.height() <= topoPar)
-                i = meio + 1;
-            else
-                alto = meio;
-        }
-        for (; i < layout.lineCount(); ++i) {
-            const QTextLine linha = layout.lineAt(i);
-            if (it->y + linha.y() >= base)
-                break;
-            desenharLinha(p, *it, linha, margem() + it->y - rolagem);
-        }
-    }
+    // First line that reaches into the area, by a binary search on the tops.
+    auto it = std::upper_bound(m_linhas.begin(), m_linhas.end(), topo,
+                               [](qreal y, const Linha& l) { return y < l.y + l.altura; });
+    for (; it != m_linhas.end() && it->y < base; ++it)
+        desenharLinha(p, *it, margem() + it->y - rolagem);
 
     if (m_modo == Modo::Digitacao && hasFocus())
         p.fillRect(retanguloCursor(), palette().color(QPalette::Text));
 }
 
-void VisorTexto::desenharLinha(QPainter& p, const Paragrafo& par, const QTextLine& linha,
-                               qreal topo)
+void VisorTexto::desenharLinha(QPainter& p, const Linha& linha, qreal topo)
 {
-    const int inicio = par.inicio + linha.textStart();
-    const int fim = inicio + linha.textLength();
+    const QTextLine l = linha.layout->lineAt(0);
+    const int inicio = linha.inicio;
+    const int fim = inicio + l.textLength();
     const QPointF origem(margem(), topo);
     const QColor digitada =
         m_modo == Modo::Digitacao ? palette().color(QPalette::Text) : m_corDigitada;
     const auto desenhar = [&](const QColor& cor) {
         p.setPen(cor);
-        linha.draw(&p, origem);
+        l.draw(&p, origem);
     };
 
     if (fim <= m_digitados) {
@@ -272,8 +247,8 @@ void VisorTexto::desenharLinha(QPainter& p, const Paragrafo& par, const QTextLin
             desenhar(m_corPendente);
     } else {
         // The boundary runs through this line: each side drawn with its colour, clipped.
-        const qreal x = origem.x() + linha.cursorToX(m_digitados - par.inicio);
-        const QRectF r = linha.rect().translated(origem);
+        const qreal x = origem.x() + l.cursorToX(m_digitados - inicio);
+        const QRectF r(origem.x(), topo, viewport()->width() - origem.x(), linha.altura);
         p.save();
         p.setClipRect(QRectF(r.left() - 2, r.top(), x - r.left() + 2, r.height()),
                       Qt::IntersectClip);

@@ -13,7 +13,6 @@
 #include <vector>
 
 class QTextLayout;
-class QTextLine;
 
 namespace Ortavo {
 
@@ -68,7 +67,10 @@ protected:
     bool viewportEvent(QEvent* evento) override;
 
 private:
-    struct Paragrafo
+    // One shown line, with its own small layout: a long paragraph is wrapped once when the
+    // text is set, then each of its lines is drawn and measured on its own, so a key's work
+    // never depends on how long the paragraph is.
+    struct Linha
     {
         int inicio = 0; // index in the text of its first character
         qreal y = 0;    // top in document coordinates
@@ -77,19 +79,20 @@ private:
     };
 
     void diagramar();
-    int paragrafoDe(int posicao) const;
     // The line holding the text position (a position at a paragraph's end belongs to its
-    // last line), as a rectangle in viewport coordinates.
+    // last line).
+    int linhaDe(int posicao) const;
+    // That line as a rectangle in viewport coordinates.
     QRectF retanguloLinha(int posicao) const;
     QRectF retanguloCursor() const;
     void garantirVisivel(int posicao);
-    void desenharLinha(QPainter& p, const Paragrafo& par, const QTextLine& linha, qreal topo);
+    void desenharLinha(QPainter& p, const Linha& linha, qreal topo);
     qreal margem() const;
 
     Modo m_modo;
     QString m_texto;
     int m_digitados = 0;
-    std::vector<Paragrafo> m_paragrafos;
+    std::vector<Linha> m_linhas;
     qreal m_alturaTotal = 0;
     qreal m_larguraDiagramada = -1;
     QColor m_corDigitada = QColor(0, 0, 255);

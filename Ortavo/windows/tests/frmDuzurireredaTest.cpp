@@ -275,9 +275,9 @@ TEST_F(JanelaDigitacaoTest, KeysAreJudgedByExactCharacter)
     ligar(ex2);
     abrir();
     iniciar();
-    digitar(QStringLiteral("cAfe"));
+    digitar(QStringLiteral("cCAafe"));
     EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("3"));
-    EXPECT_EQ(visor("TxtDigitado")->textoDigitado(), QStringLiteral("C"));
+    EXPECT_EQ(visor("TxtDigitado")->textoDigitado(), QStringLiteral("Caf"));
     EXPECT_EQ(dialogos->bips(), 3);
 }
 
