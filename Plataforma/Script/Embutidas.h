@@ -1,0 +1,28 @@
+// The built-in functions and constants scripts can use without the outside world.
+#pragma once
+
+#include "Valor.h"
+
+#include <QString>
+
+namespace Script {
+
+class Interpretador;
+
+struct Embutida
+{
+    const char* nome;
+    int minimo;
+    int maximo;
+    Valor (*funcao)(Interpretador&, Args); // nullptr for a constant
+    Valor constante;
+};
+
+// Index of the built-in with that lower-case name, or -1.
+int acharEmbutida(const QString& chave);
+const Embutida& embutida(int indice);
+
+// The script's Err object, bound to an interpreter's error state.
+Valor novoObjetoErr(Interpretador& in);
+
+} // namespace Script

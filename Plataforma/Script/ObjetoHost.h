@@ -1,0 +1,42 @@
+// A host QObject seen from scripts: its Q_PROPERTYs and Q_INVOKABLEs (and public slots) by
+// name without regard to case; a collection when it has Count and Item.
+#pragma once
+
+#include "Valor.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+namespace Script {
+
+class ObjetoHost : public ObjetoScript
+{
+public:
+    explicit ObjetoHost(QObject* objeto);
+
+    QString nomeTipo() const override;
+    Valor obter(const QString& nome, Args args, bool chamada) override;
+    void definir(const QString& nome, Args args, const Valor& valor) override;
+    Valor padrao(Args args) override;
+    bool elementos(std::vector<Valor>& saida) override;
+    const void* identidade() const override { return m_objeto.data(); }
+
+    QObject* objeto() const { return m_objeto.data(); }
+    bool temMembro(const QString& nome) const;
+
+private:
+    QObject* vivo() const;
+    QPointer<QObject> m_objeto;
+};
+
+// Crossing to and from the host. Empty and Null leave as an invalid QVariant; an invalid
+// QVariant comes in as Null.
+QVariant paraQVariant(const Valor& v);
+QVariant paraQVariant(const Valor& v, QMetaType alvo); // error 13 when it does not convert
+Valor deQVariant(const QVariant& v);
+// The host object behind a value, or nullptr.
+QObject* qobjectDe(const Valor& v);
+
+} // namespace Script
