@@ -88,11 +88,16 @@ void frmDuzurirereda::montar()
     TxtVisualizador->setObjectName(QStringLiteral("TxtVisualizador"));
     TxtVisualizador->setAccessibleName(QStringLiteral("Texto do exercício"));
     TxtVisualizador->setMinimumHeight(160);
+    // The text to copy is what the learner looks at all the time: larger than the rest.
+    QFont fonteTexto = font();
+    fonteTexto.setPointSizeF(fonteTexto.pointSizeF() * 1.5);
+    TxtVisualizador->setFont(fonteTexto);
 
     TxtDigitado = new VisorTexto(VisorTexto::Modo::Digitacao, this);
     TxtDigitado->setObjectName(QStringLiteral("TxtDigitado"));
     TxtDigitado->setAccessibleName(QStringLiteral("Digitação"));
-    TxtDigitado->setMinimumHeight(70);
+    TxtDigitado->setFont(fonteTexto);
+    TxtDigitado->setMinimumHeight(90);
     connect(TxtDigitado, &VisorTexto::KeyPress, this, &frmDuzurirereda::TxtDigitado_KeyPress);
 
     tmrTempo = new QTimer(this);
@@ -109,19 +114,17 @@ void frmDuzurirereda::montar()
     mbtnPosDedo->setAutoDefault(false);
     connect(mbtnPosDedo, &QPushButton::clicked, this, &frmDuzurirereda::mbtnPosDedo_Click);
 
-    // Each counter beside its caption; "minutos" after the two times.
+    // Caption, counter and unit in columns of their own, three counters to a row.
     auto* contadores = new QGridLayout;
-    const auto par = [&](int linha, int coluna, const QString& legenda, QLabel* valor,
+    const auto par = [&](int linha, int grupo, const QString& legenda, QLabel* valor,
                          bool minutos) {
-        auto* caixa = new QHBoxLayout;
         auto* l = new QLabel(legenda, this);
         l->setBuddy(valor);
-        caixa->addWidget(l);
-        caixa->addWidget(valor);
+        contadores->addWidget(l, linha, grupo * 3);
+        contadores->addWidget(valor, linha, grupo * 3 + 1);
         if (minutos)
-            caixa->addWidget(new QLabel(QStringLiteral("minutos"), this));
-        caixa->addStretch();
-        contadores->addLayout(caixa, linha, coluna);
+            contadores->addWidget(new QLabel(QStringLiteral("minutos"), this), linha,
+                                  grupo * 3 + 2);
     };
     par(0, 0, QStringLiteral("Exercício número: "), lblExerecicioNumero, false);
     par(0, 1, QStringLiteral("Toques/ Minuto: "), lbltoques, false);
@@ -129,6 +132,10 @@ void frmDuzurirereda::montar()
     par(1, 0, QStringLiteral("Erros cometidos:"), lblErrosCometidos, false);
     par(1, 1, QStringLiteral("Erros Permitidos:"), lblErrosPermitidos, false);
     par(1, 2, QStringLiteral("Tempo permitido:"), lblTempoPermitido, true);
+    for (int coluna : {2, 5})
+        contadores->setColumnMinimumWidth(coluna, 12);
+    contadores->setColumnStretch(2, 1);
+    contadores->setColumnStretch(5, 1);
 
     auto* descricao = new QHBoxLayout;
     descricao->addWidget(TxtDesc, 1);
