@@ -1,5 +1,6 @@
 #include "VisorTexto.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -29,10 +30,43 @@ bool ehAtalhoRecusado(QKeyEvent* e)
     return false;
 }
 
+// What screen readers see: static text (the viewer) or the typing box with what it holds.
+class VisorAcessivel : public QAccessibleWidget
+{
+public:
+    explicit VisorAcessivel(VisorTexto* visor)
+        : QAccessibleWidget(visor, visor->modo() == VisorTexto::Modo::Visualizador
+                                       ? QAccessible::StaticText
+                                       : QAccessible::EditableText)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        const auto* visor = static_cast<const VisorTexto*>(widget());
+        if (tipo == QAccessible::Value)
+            return visor->modo() == VisorTexto::Modo::Visualizador ? visor->texto()
+                                                                   : visor->textoDigitado();
+        return QAccessibleWidget::text(tipo);
+    }
+};
+
+QAccessibleInterface* fabricaAcessivel(const QString& classe, QObject* objeto)
+{
+    if (classe == QLatin1String("Ortavo::VisorTexto") && objeto && objeto->isWidgetType())
+        return new VisorAcessivel(static_cast<VisorTexto*>(objeto));
+    return nullptr;
+}
+
 } // namespace
 
 VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_modo(modo)
 {
+    static const bool acessivel = [] {
+        QAccessible::installFactory(fabricaAcessivel);
+        return true;
+    }();
+    Q_UNUSED(acessivel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -295,8 +329,8 @@ void VisorTexto::keyPressEvent(QKeyEvent* evento)
         return;
     }
     const QString texto = evento->text();
-    if (texto.isEmpty()) {
-        // Shift, arrows, a dead key on its own: no keystroke.
+    if (texto.isEmpty() || evento->key() == Qt::Key_Escape) {
+        // Shift, arrows, a dead key on its own: no keystroke. Esc stays the window's.
         QAbstractScrollArea::keyPressEvent(evento);
         return;
     }

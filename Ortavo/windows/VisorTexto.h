@@ -29,6 +29,8 @@ public:
     explicit VisorTexto(Modo modo, QWidget* pai = nullptr);
     ~VisorTexto() override;
 
+    Modo modo() const { return m_modo; }
+
     // The text, with "\n" between paragraphs; the boundary goes back to 0.
     void setTexto(const QString& texto);
     const QString& texto() const { return m_texto; }

@@ -1,5 +1,6 @@
 #include "VisorTexto.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -119,7 +120,8 @@ TEST(VisorTexto, KeysWithTextAreKeystrokesOthersAreNot)
     enviarTecla(&v, Qt::Key_A, QStringLiteral("a"));
     enviarTecla(&v, Qt::Key_Shift, QString(), Qt::ShiftModifier);
     enviarTecla(&v, Qt::Key_Left, QString());
-    enviarTecla(&v, Qt::Key_Dead_Acute, QString()); // the dead key alone
+    enviarTecla(&v, Qt::Key_Dead_Acute, QString());          // the dead key alone
+    enviarTecla(&v, Qt::Key_Escape, QStringLiteral("\x1b")); // left to the window
     enviarTecla(&v, Qt::Key_Return, QStringLiteral("\r"));
     enviarTecla(&v, Qt::Key_Eacute, QStringLiteral("é")); // composed by the keyboard layout
 
@@ -180,6 +182,26 @@ TEST(VisorTexto, ViewerTakesNoKeys)
     QSignalSpy spy(&v, &VisorTexto::KeyPress);
     enviarTecla(&v, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(VisorTexto, ScreenReadersSeeRoleAndText)
+{
+    VisorTexto visor(VisorTexto::Modo::Visualizador);
+    VisorTexto caixa(VisorTexto::Modo::Digitacao);
+    visor.setAccessibleName(QStringLiteral("Texto do exercício"));
+    visor.setTexto(QStringLiteral("casa"));
+    caixa.setTexto(QStringLiteral("casa"));
+    caixa.setDigitados(2);
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&visor);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Texto do exercício"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("casa"));
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(&caixa);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->role(), QAccessible::EditableText);
+    EXPECT_EQ(b->text(QAccessible::Value), QStringLiteral("ca"));
 }
 
 TEST(VisorTexto, CueFlashesTheBackground)
