@@ -1,5 +1,6 @@
 -- The starting course of a new installation: typing exercises in course order
 -- (the learner advances by ID within a type), songs for the piano, and the games register.
+-- Line breaks inside a text are typed with Enter.
 -- Columns: Tipo 0 Digitação, 1 Musical; Modulo 0 Iniciante, 1 Intermediário, 2 Avançado,
 -- 3 Numérico; PosicaoDedo 0 Indefinido, 1 Numérico Direito, 2 Numérico Topo, 3 Qwerty,
 -- 4 Asdfg, 5 Zxcvb.
@@ -79,7 +80,7 @@ INSERT INTO tblExercicios (Descricao, Modulo, Exercicio, QdeErros, TempoMax, Pon
 ('Sino da igreja', 0, 'ASDA ASDA DFG DFG GHGFDA GHGFDA AGA AGA', 0, 0, 0, 'Tradicional', 1, '', 1, 0),
 ('Rema, rema, remador', 0, 'AAASD DSDFG KKKGGGDDDAAA GFDSA', 0, 0, 0, 'Tradicional', 1, '', 1, 0),
 ('A ponte de Londres', 0, 'GHGFDFG SDF DFG GHGFDFG SGDA', 0, 0, 0, 'Tradicional', 1, '', 1, 0),
-('Ao luar', 0, 'AAASDS ADSSA AAASDS ADSSA SSSSHH SAJHG AAASDS ADSSA', 0, 0, 0, 'Tradicional', 1, '', 1, 0),
+('Ao luar', 0, 'FFFGHG FHGGF FFFGHG FHGGF GGGGSS GFDSA FFFGHG FHGGF', 0, 0, 0, 'Tradicional', 1, '', 1, 0),
 ('Bate o sino', 0, 'DDD DDD DGASD FFFFFDDDDSSDSG DDD DDD DGASD FFFFFDDDGGFSA', 0, 0, 0, 'James Lord Pierpont', 1, '', 1, 0),
 ('Minueto em Sol', 0, 'LGHJKLGG ZKLZICGG KLKJHJKJHG EGHJGJH', 0, 0, 0, 'Christian Petzold', 1, '', 1, 0);
 

@@ -1,0 +1,237 @@
+#include "Usuario.h"
+
+#include "Gravacao.h"
+#include "SenhaHash.h"
+
+#include <Campos.h>
+#include <ConexaoBD.h>
+#include <Registros.h>
+#include <UtilDados.h>
+
+namespace Ortavo {
+
+namespace {
+const QString kTabela = QStringLiteral("tblUsuarios");
+} // namespace
+
+Usuario::Usuario(QObject* pai)
+    : QObject(pai), m_exercicio(std::make_unique<Ortavo::Exercicio>()),
+      m_links(std::make_unique<Ortavo::UsuarioExercicios>())
+{
+}
+
+Usuario::~Usuario() = default;
+
+void Usuario::setExercicio(std::unique_ptr<Ortavo::Exercicio> exercicio)
+{
+    m_exercicio = exercicio ? std::move(exercicio) : std::make_unique<Ortavo::Exercicio>();
+}
+
+void Usuario::setUsuarioExercicios(std::unique_ptr<Ortavo::UsuarioExercicios> links)
+{
+    m_links = links ? std::move(links) : std::make_unique<Ortavo::UsuarioExercicios>();
+}
+
+bool Usuario::fGravar(bool New)
+{
+    if (!SenhaHash::ehHash(Senha))
+        Senha = SenhaHash::gerar(Senha);
+
+    using Gravacao::adicionar;
+    Conexil::Campos campos;
+    adicionar(campos, QStringLiteral("Administrador"), Conexil::e_Booleano, Administrador);
+    adicionar(campos, QStringLiteral("Nome"), Conexil::e_Texto, Nome);
+    // The score goes with the text code, as a number: the column stores it as one.
+    adicionar(campos, QStringLiteral("Nota"), Conexil::e_Texto, Nota);
+    adicionar(campos, QStringLiteral("Senha"), Conexil::e_Texto, Senha);
+    adicionar(campos, QStringLiteral("Nome_Completo"), Conexil::e_Texto, Nome_Completo);
+    adicionar(campos, QStringLiteral("Permissoes"), Conexil::e_Texto, Permissoes);
+
+    Gravacao::emTransacao([&](Conexil::ConexaoBD&) {
+        Gravacao::gravarLinha(kTabela, campos, New, ID, QStringLiteral("Usuario - fGravar"));
+        if (New)
+            for (UsuarioExercicio& link : *m_links)
+                link.ID_Usuario = ID;
+        m_links->fGravar();
+    });
+    m_notaGravada = Nota;
+    return true;
+}
+
+bool Usuario::fGravarExercicioConcluido(int* Proximo)
+{
+    int proximo = -1;
+    try {
+        Gravacao::emTransacao([&](Conexil::ConexaoBD& cnn) {
+            const int tipo = m_exercicio->TipoIDX();
+            const int atual = m_exercicio->ID;
+            Conexil::Registros r = cnn.fExecuta(
+                QStringLiteral("SELECT MIN(ID) AS M FROM tblExercicios WHERE Tipo = ? AND ID > ?"),
+                {tipo, atual});
+            if (!r.Eof() && r.Valor(QStringLiteral("M")).isValid())
+                proximo = Gravacao::lerInteiro(r.Valor(QStringLiteral("M")));
+
+            // Only the link of the completed exercise moves; without one, no link changes.
+            UsuarioExercicio link;
+            if (link.fCarregar(ID, atual)) {
+                link.ID_Exercicio = proximo;
+                link.f_Gravar(false);
+            }
+
+            Conexil::Campos campos;
+            Gravacao::adicionar(campos, QStringLiteral("Nota"), Conexil::e_Texto, Nota);
+            int id = ID;
+            Gravacao::gravarLinha(kTabela, campos, false, id,
+                                  QStringLiteral("Usuario - fGravarExercicioConcluido"));
+        });
+    } catch (...) {
+        Nota = m_notaGravada;
+        throw;
+    }
+    m_notaGravada = Nota;
+    if (Proximo)
+        *Proximo = proximo;
+    return true;
+}
+
+bool Usuario::fCarregar(int id)
+{
+    Conexil::Registros r = Gravacao::conexao().fExecuta(
+        QStringLiteral("SELECT tblUsuarios.*, tblUsuarioExercicio.ID_Exercicio "
+                       "FROM tblUsuarios LEFT JOIN tblUsuarioExercicio "
+                       "ON tblUsuarios.ID = tblUsuarioExercicio.ID_Usuario "
+                       "WHERE tblUsuarios.ID = ?"),
+        {id});
+    fClear();
+    if (!r.Eof()) {
+        ID = Gravacao::lerInteiro(r.Valor(QStringLiteral("ID")));
+        Nome_Completo = Gravacao::lerTextoOpcional(r.Valor(QStringLiteral("Nome_Completo")));
+        Nome = Gravacao::lerTexto(r.Valor(QStringLiteral("Nome")));
+        Nota = Gravacao::lerDuplo(r.Valor(QStringLiteral("Nota")));
+        m_notaGravada = Nota;
+        Senha = Gravacao::lerTexto(r.Valor(QStringLiteral("Senha")));
+        Administrador = Gravacao::lerLogico(r.Valor(QStringLiteral("Administrador")));
+        Permissoes = Gravacao::lerTextoOpcional(r.Valor(QStringLiteral("Permissoes")));
+        m_links->fCarregar(ID);
+    }
+    return r.RecordCount() != 0;
+}
+
+bool Usuario::fCarregar2(const QString& condicao, const QVariantList& valores)
+{
+    fClear();
+    Conexil::Registros r = Gravacao::conexao().fExecuta(
+        QStringLiteral("SELECT * FROM tblUsuarios WHERE %1 ORDER BY ID").arg(condicao), valores);
+    if (r.Eof())
+        return false;
+    fCarregar(Gravacao::lerInteiro(r.Valor(QStringLiteral("ID"))));
+    return true;
+}
+
+QString Usuario::fNomeCampo(int indice)
+{
+    static const QStringList nomes = {QStringLiteral("ID"),
+                                      QStringLiteral("Nome_Completo"),
+                                      QStringLiteral("Administrador"),
+                                      QStringLiteral("Nome"),
+                                      QStringLiteral("Nota"),
+                                      QStringLiteral("Senha"),
+                                      QStringLiteral("Permissoes")};
+    return nomes.value(indice);
+}
+
+std::unique_ptr<Usuario> Usuario::fCopy() const
+{
+    auto copia = std::make_unique<Usuario>();
+    copia->Nome_Completo = Nome_Completo;
+    copia->ID = ID;
+    copia->Administrador = Administrador;
+    copia->setExercicio(m_exercicio->fCopy());
+    copia->Nome = Nome;
+    copia->Nota = Nota;
+    copia->m_notaGravada = m_notaGravada;
+    copia->Senha = Senha;
+    copia->Permissoes = Permissoes;
+    copia->setUsuarioExercicios(m_links->fCopy());
+    return copia;
+}
+
+bool Usuario::fDelete(int id)
+{
+    Gravacao::conexao().fExecuta(QStringLiteral("DELETE FROM tblUsuarios WHERE ID = ?"), {id});
+    return true;
+}
+
+QString Usuario::f_Procurar()
+{
+    return Utilvar::fPesquisa(
+        QStringLiteral("SELECT ID, Nome, Nota, Administrador FROM tblUsuarios ORDER BY ID"));
+}
+
+bool Usuario::fValida(const QString& nome, const QString& senha)
+{
+    Conexil::Registros r = Gravacao::conexao().fExecuta(
+        QStringLiteral(
+            "SELECT ID, Senha FROM tblUsuarios WHERE Nome = ? COLLATE NOCASE_U ORDER BY ID"),
+        {nome});
+    for (; !r.Eof(); r.MoveNext()) {
+        const QVariant armazenada = r.Valor(QStringLiteral("Senha"));
+        if (!armazenada.isValid())
+            continue; // a row without a password never matches
+        if (SenhaHash::confere(senha, armazenada.toString()))
+            return fCarregar(Gravacao::lerInteiro(r.Valor(QStringLiteral("ID"))));
+    }
+    return false;
+}
+
+void Usuario::fClear()
+{
+    ID = 0;
+    Nome_Completo.clear();
+    Nome.clear();
+    Senha.clear();
+    Permissoes.clear();
+    Administrador = false;
+    Nota = 0;
+    m_notaGravada = 0;
+    m_exercicio = std::make_unique<Ortavo::Exercicio>();
+    m_links->Clear();
+}
+
+bool Usuario::fCarregarExercicio(int tipo)
+{
+    Conexil::Registros r = Gravacao::conexao().fExecuta(
+        QStringLiteral("SELECT tblUsuarioExercicio.ID_Exercicio "
+                       "FROM tblExercicios INNER JOIN tblUsuarioExercicio "
+                       "ON tblExercicios.ID = tblUsuarioExercicio.ID_Exercicio "
+                       "WHERE Tipo = ? AND ID_Usuario = ? "
+                       "GROUP BY tblUsuarioExercicio.ID_Exercicio "
+                       "ORDER BY tblUsuarioExercicio.ID_Exercicio"),
+        {tipo, ID});
+    if (r.Eof())
+        return false;
+    return m_exercicio->fCarregar(Gravacao::lerInteiro(r.Valor(QStringLiteral("ID_Exercicio"))));
+}
+
+namespace {
+std::unique_ptr<Usuario>& usuarioGlobal()
+{
+    static std::unique_ptr<Usuario> usuario;
+    return usuario;
+}
+} // namespace
+
+Usuario& gUsuario()
+{
+    auto& u = usuarioGlobal();
+    if (!u)
+        u = std::make_unique<Usuario>();
+    return *u;
+}
+
+void liberarUsuario()
+{
+    usuarioGlobal().reset();
+}
+
+} // namespace Ortavo
