@@ -1,7 +1,5 @@
 #include "Formatos.h"
 
-#include <Numeros.h>
-
 namespace Lintra {
 
 namespace {
@@ -72,38 +70,6 @@ QString GetFormatMask(std::int32_t format, const QString& customFormat, int deci
 bool ehFormatoDeDocumento(std::int32_t format)
 {
     return format == Lntr_Format_CNPJ || format == Lntr_Format_CEP || format == Lntr_Format_CPF;
-}
-
-QString OnlyDigits(const QString& texto)
-{
-    QString r;
-    for (QChar c : texto)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
-double valorDoTexto(const QString& texto, const QString& decimalPoint)
-{
-    const QChar separador = decimalPoint.isEmpty() ? QChar() : decimalPoint[0];
-    QString acc;
-    for (QChar c : texto) {
-        if (!separador.isNull() && c == separador) {
-            if (!acc.contains(separador))
-                acc += c;
-        } else if (c == '-') {
-            if (!acc.contains('-'))
-                acc.prepend('-');
-        } else if (c >= '0' && c <= '9') {
-            acc += c;
-        }
-    }
-    // The separator the user chose is this number's decimal point, whatever the locale
-    // would make of it ("1.5" with a "." separator is one and a half, not fifteen).
-    if (!separador.isNull() && separador != ',' && separador != '-')
-        acc.replace(separador, ',');
-    const auto v = Vb::lerNumero(acc);
-    return v ? *v : 0.0;
 }
 
 QString CollapseSpaces(const QString& texto)

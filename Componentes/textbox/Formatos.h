@@ -20,13 +20,6 @@ LINTRA_EXPORT QString GetFormatMask(std::int32_t format, const QString& customFo
 // The formats whose text is reduced to its digits before it is masked.
 LINTRA_EXPORT bool ehFormatoDeDocumento(std::int32_t format);
 
-// The digits of a text, in their order.
-LINTRA_EXPORT QString OnlyDigits(const QString& texto);
-
-// The number in a text: digits, the first decimal separator, and a minus sign anywhere
-// make it negative; everything else is ignored. 0 when there is no number.
-LINTRA_EXPORT double valorDoTexto(const QString& texto, const QString& decimalPoint);
-
 // Leading and trailing spaces removed, inner runs of spaces reduced to one.
 LINTRA_EXPORT QString CollapseSpaces(const QString& texto);
 

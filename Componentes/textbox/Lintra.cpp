@@ -386,6 +386,18 @@ QString Lintra::GetFormatedText() const
 {
     return m_nucleo->GetFormatedText();
 }
+QString Lintra::GetExtensiveValue() const
+{
+    return m_nucleo->GetExtensiveValue();
+}
+bool Lintra::ValidaCampo(const QVariantList& argumentos) const
+{
+    return m_nucleo->ValidaCampo(argumentos);
+}
+QString Lintra::GetCalculatedValue() const
+{
+    return m_nucleo->GetCalculatedValue();
+}
 QString Lintra::CAMPO_NUMERICO_POSITIVO() const
 {
     return LintraCore::CAMPO_NUMERICO_POSITIVO();

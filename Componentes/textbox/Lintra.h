@@ -7,6 +7,7 @@
 #include <CorOle.h>
 #include <PropertyBag.h>
 
+#include <QVariantList>
 #include <QWidget>
 
 #include <memory>
@@ -141,6 +142,10 @@ public:
     Q_INVOKABLE void SelectText(int pStart = -1, int pLenght = -1);
     Q_INVOKABLE double GetValue() const;
     Q_INVOKABLE QString GetFormatedText() const;
+    Q_INVOKABLE QString GetExtensiveValue() const;
+    // Only the first argument is used: the state code of a state registration box.
+    Q_INVOKABLE bool ValidaCampo(const QVariantList& argumentos = {}) const;
+    Q_INVOKABLE QString GetCalculatedValue() const;
     Q_INVOKABLE QString CAMPO_NUMERICO_POSITIVO() const;
 
     QSize sizeHint() const override;

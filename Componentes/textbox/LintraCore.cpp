@@ -5,6 +5,10 @@
 #include "Formatos.h"
 #include "modFuncoes.h"
 
+#include <Documentos.h>
+#include <EvalFunc.h>
+#include <ValorPorExtenso.h>
+
 #include <ErroCom.h>
 #include <Formato.h>
 #include <Numeros.h>
@@ -609,6 +613,21 @@ void LintraCore::SelectText(int pStart, int pLenght)
 double LintraCore::GetValue() const
 {
     return valorDoTexto(m_txt->texto(), m_campos.decimalPoint);
+}
+
+QString LintraCore::GetExtensiveValue() const
+{
+    return valorPorExtenso(m_txt->texto(), m_campos.decimalPoint);
+}
+
+bool LintraCore::ValidaCampo(const QVariantList& argumentos) const
+{
+    return validaCampo(m_campos.format, m_txt->texto(), argumentos);
+}
+
+QString LintraCore::GetCalculatedValue() const
+{
+    return valorCalculado(m_txt->texto(), GetFormatMask(), Vb::Format);
 }
 
 QString LintraCore::GetFormatMask() const

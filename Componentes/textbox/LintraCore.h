@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariantList>
 
 #include <cstdint>
 #include <vector>
@@ -111,6 +112,13 @@ public:
     void SelectText(int pStart = -1, int pLenght = -1);
     double GetValue() const;
     QString GetFormatedText() const;
+    // The value in Brazilian Portuguese words, as reais and centavos (ErroCom 9 from 10^15).
+    QString GetExtensiveValue() const;
+    // Whether the box holds a valid document for its format; a state registration box
+    // takes the state code as the first argument (ErroCom 9 without one).
+    bool ValidaCampo(const QVariantList& argumentos) const;
+    // The box text evaluated as arithmetic, through the mask; mistakes come back as "*ERR-..."
+    QString GetCalculatedValue() const;
     static QString CAMPO_NUMERICO_POSITIVO() { return CampoNumericoPositivo; }
     QString GetFormatMask() const;
     void ApplyFormat();

@@ -14,15 +14,6 @@ constexpr int formatoCnpj = 9;
 constexpr int formatoCpf = 11;
 constexpr int formatoIe = 19;
 
-QString digitos(const QString& texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
 int d(const QString& s, int i)
 {
     return s[i].unicode() - '0';
@@ -38,9 +29,18 @@ int soma(const QString& s, std::initializer_list<int> pesos)
 
 } // namespace
 
+QString OnlyDigits(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c >= '0' && c <= '9')
+            r += c;
+    return r;
+}
+
 bool ValidCPF(const QString& texto)
 {
-    const QString n = digitos(texto);
+    const QString n = OnlyDigits(texto);
     if (n.size() != 11)
         return false;
     auto digitoCpf = [](int total) {
@@ -53,7 +53,7 @@ bool ValidCPF(const QString& texto)
 
 bool ValidCNPJ(const QString& texto)
 {
-    const QString n = digitos(texto);
+    const QString n = OnlyDigits(texto);
     if (n.count('0') == n.size())
         return false; // empty or all zeros
     if (n.size() == 8) {
@@ -85,7 +85,7 @@ bool validaCampo(int formato, const QString& texto, const QVariantList& argument
     case formatoIe:
         if (argumentos.isEmpty())
             throw Com::erroVb(Com::Erros::IndiceForaDoIntervalo, QStringLiteral("Lintra"));
-        return InscricaoEstadual::ConsisteInscricaoEstadual(digitos(texto),
+        return InscricaoEstadual::ConsisteInscricaoEstadual(OnlyDigits(texto),
                                                             argumentos.front().toString()) == 0;
     default:
         return true;

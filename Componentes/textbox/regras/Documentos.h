@@ -7,6 +7,9 @@
 
 namespace Lintra {
 
+// The digits of a text, in their order.
+QString OnlyDigits(const QString& texto);
+
 // Non-digits are ignored; exactly 11 digits with both modulo-11 digits right.
 bool ValidCPF(const QString& texto);
 // Non-digits are ignored; 14 digits by the federal rule, or 8 digits whose last is the

@@ -156,6 +156,11 @@ QString textoDoValor(const QString& texto, const QString& decimalPoint)
     return acc;
 }
 
+double valorDoTexto(const QString& texto, const QString& decimalPoint)
+{
+    return Vb::lerNumero(textoDoValor(texto, decimalPoint)).value_or(0.0);
+}
+
 QString valorPorExtenso(const QString& texto, const QString& decimalPoint)
 {
     return NumberToWords(textoDoValor(texto, decimalPoint), decimalPoint);

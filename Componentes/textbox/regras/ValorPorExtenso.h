@@ -11,6 +11,8 @@ namespace Lintra {
 // point (whichever character the box uses), a minus sign anywhere; as a pt-BR decimal text
 // ("-1234,56", "0" when there is none). Exact, so amounts keep every cent on the way to words.
 QString textoDoValor(const QString& texto, const QString& decimalPoint);
+// The same number as a double (the box's value); 0 when the text holds none.
+double valorDoTexto(const QString& texto, const QString& decimalPoint);
 
 // The words of a box text: its value, rounded to the cent, as reais and centavos.
 // Raises ErroCom 9 for amounts of 10^15 or more.

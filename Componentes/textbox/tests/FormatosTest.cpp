@@ -60,43 +60,8 @@ TEST(Formatos, MaskOfEveryFormat)
     EXPECT_EQ(GetFormatMask(Lntr_Format_LongDate, {}, 2).size(), 22);
 }
 
-TEST(Formatos, ValueOfTheText)
+TEST(Formatos, CollapseSpaces)
 {
-    struct Caso
-    {
-        const char* texto;
-        const char* separador;
-        double valor;
-    };
-    const Caso casos[] = {
-        {"R$ 1.234,56", ",", 1234.56},
-        {"12-3", ",", -123},
-        {"1,2,3", ",", 1.23},
-        {"-", ",", 0},
-        {"abc", ",", 0},
-        {"", ",", 0},
-        {"1,5", "", 15},
-        {"% 12,50", ",", 12.5},
-        {"1.234,50", ",", 1234.5},
-        {"--5", ",", -5},
-        {",5", ",", 0.5},
-        {"5,", ",", 5},
-        {"  1.234.567-89", ",", -123456789},
-        // A "." separator is this number's decimal point, not grouping.
-        {"1.5", ".", 1.5},
-        {"1,5", ".", 15},
-    };
-    for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(valorDoTexto(QString::fromUtf8(c.texto), QString::fromUtf8(c.separador)),
-                         c.valor)
-            << c.texto << " with " << c.separador;
-}
-
-TEST(Formatos, OnlyDigitsAndCollapseSpaces)
-{
-    EXPECT_EQ(OnlyDigits("123.456.789-01"), "12345678901");
-    EXPECT_EQ(OnlyDigits("a1b2 ³"), "12");
-    EXPECT_EQ(OnlyDigits(""), "");
     EXPECT_EQ(CollapseSpaces("  a   b  "), "a b");
     EXPECT_EQ(CollapseSpaces("a\t\tb "), "a\t\tb"); // only the space character counts
     EXPECT_EQ(CollapseSpaces("   "), "");

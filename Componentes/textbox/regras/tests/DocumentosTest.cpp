@@ -20,6 +20,13 @@ constexpr int formatoCpf = 11;
 constexpr int formatoIe = 19;
 } // namespace
 
+TEST(Documentos, OnlyDigits)
+{
+    EXPECT_EQ(OnlyDigits(QStringLiteral("123.456.789-01")), QStringLiteral("12345678901"));
+    EXPECT_EQ(OnlyDigits(QString::fromUtf8("a1b2 ³")), QStringLiteral("12"));
+    EXPECT_EQ(OnlyDigits(QString()), QString());
+}
+
 TEST(Documentos, Cpf)
 {
     const Caso casos[] = {

@@ -134,26 +134,39 @@ TEST(ValorPorExtenso, GruposEDezenas)
     EXPECT_EQ(TensToWords(QStringLiteral("73")), QStringLiteral("setenta e tres"));
 }
 
-TEST(ValorPorExtenso, TextoDoValor)
+TEST(ValorPorExtenso, ValorDoTexto)
 {
     const struct
     {
         const char* texto;
         const char* ponto;
         const char* esperado;
+        double valor;
     } casos[] = {
-        {"R$ 1.234,56", ",", "1234,56"},
-        {"12-3", ",", "-123"},
-        {"1,2,3", ",", "1,23"},
-        {"-", ",", "0"},
-        {"abc", ",", "0"},
-        {"1,5", "", "15"},
-        {"1.234.5", ".", "1,2345"},
-        {"R$ 1.234,56", ".", "1,23456"},
-        {"% 12,50", ",", "12,50"},
+        {"R$ 1.234,56", ",", "1234,56", 1234.56},
+        {"12-3", ",", "-123", -123},
+        {"1,2,3", ",", "1,23", 1.23},
+        {"-", ",", "0", 0},
+        {"abc", ",", "0", 0},
+        {"", ",", "0", 0},
+        {"1,5", "", "15", 15},
+        {"% 12,50", ",", "12,50", 12.5},
+        {"1.234,50", ",", "1234,50", 1234.5},
+        {"--5", ",", "-5", -5},
+        {",5", ",", ",5", 0.5},
+        {"5,", ",", "5,", 5},
+        {"  1.234.567-89", ",", "-123456789", -123456789},
+        // The box's own point is the decimal point, never digit grouping.
+        {"1.5", ".", "1,5", 1.5},
+        {"1,5", ".", "15", 15},
+        {"1.234.5", ".", "1,2345", 1.2345},
+        {"R$ 1.234,56", ".", "1,23456", 1.23456},
+        // A "-" point is taken as the point, so it is no minus sign.
+        {"12-3", "-", "12,3", 12.3},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(textoDoValor(QString::fromUtf8(c.texto), QString::fromLatin1(c.ponto)),
-                  QString::fromLatin1(c.esperado))
-            << c.texto;
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf8(c.texto), ponto = QString::fromLatin1(c.ponto);
+        EXPECT_EQ(textoDoValor(texto, ponto), QString::fromLatin1(c.esperado)) << c.texto;
+        EXPECT_DOUBLE_EQ(valorDoTexto(texto, ponto), c.valor) << c.texto << " with " << c.ponto;
+    }
 }
