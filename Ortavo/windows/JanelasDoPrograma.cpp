@@ -1,5 +1,6 @@
 #include "JanelasDoPrograma.h"
 
+#include "frmDuzurirereda.h"
 #include "frmFirstTime.h"
 #include "frmLogin.h"
 #include "frmMain.h"
@@ -17,6 +18,7 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmLogin>(QStringLiteral("frmLogin"));
     registrarJanela<frmMain>(QStringLiteral("frmMain"));
     registrarJanela<frmPosDedos>(QStringLiteral("frmPosDedos"));
+    registrarJanela<frmDuzurirereda>(QStringLiteral("frmDuzurirereda"));
 }
 
 } // namespace Ortavo

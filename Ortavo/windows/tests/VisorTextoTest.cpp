@@ -1,0 +1,223 @@
+#include "VisorTexto.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using Ortavo::VisorTexto;
+
+namespace {
+
+// Counts the pixels of one colour family: strongly red or strongly blue.
+struct Cores
+{
+    int vermelhos = 0;
+    int azuis = 0;
+    int escuros = 0;
+};
+
+Cores contar(const QImage& imagem, QRect area = QRect())
+{
+    if (area.isNull())
+        area = imagem.rect();
+    Cores c;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = imagem.pixelColor(x, y);
+            if (p.red() > 180 && p.green() < 90 && p.blue() < 90)
+                ++c.vermelhos;
+            else if (p.blue() > 180 && p.red() < 90 && p.green() < 90)
+                ++c.azuis;
+            else if (p.red() < 90 && p.green() < 90 && p.blue() < 90)
+                ++c.escuros;
+        }
+    return c;
+}
+
+void enviarTecla(QWidget* w, int tecla, const QString& texto,
+                 Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QKeyEvent e(QEvent::KeyPress, tecla, mod, texto);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST(VisorTexto, ViewerShowsTypedPartBlueAndTheRestRed)
+{
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    v.resize(400, 120);
+    v.setTexto(QStringLiteral("asdfg asdfg gfdsa gfdsa"));
+    const Cores antes = contar(v.grab().toImage());
+    EXPECT_GT(antes.vermelhos, 50);
+    EXPECT_EQ(antes.azuis, 0);
+
+    v.setDigitados(11);
+    const Cores meio = contar(v.grab().toImage());
+    EXPECT_GT(meio.azuis, 30);
+    EXPECT_GT(meio.vermelhos, 30);
+
+    v.setDigitados(int(v.texto().size()));
+    const Cores fim = contar(v.grab().toImage());
+    EXPECT_EQ(fim.vermelhos, 0);
+    EXPECT_GT(fim.azuis, 50);
+}
+
+TEST(VisorTexto, TypingBoxShowsOnlyTheTypedPart)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    v.resize(400, 80);
+    v.setTexto(QStringLiteral("linha um\nlinha dois"));
+    EXPECT_EQ(contar(v.grab().toImage()).escuros, 0);
+    v.setDigitados(11);
+    EXPECT_EQ(v.textoDigitado(), QStringLiteral("linha um\nli"));
+    EXPECT_GT(contar(v.grab().toImage()).escuros, 20);
+    EXPECT_EQ(contar(v.grab().toImage()).vermelhos, 0);
+}
+
+TEST(VisorTexto, BoundaryStaysInsideTheText)
+{
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    v.setTexto(QStringLiteral("abc"));
+    v.setDigitados(10);
+    EXPECT_EQ(v.digitados(), 3);
+    v.setDigitados(-1);
+    EXPECT_EQ(v.digitados(), 0);
+    v.setDigitados(2);
+    v.setTexto(QStringLiteral("xyz"));
+    EXPECT_EQ(v.digitados(), 0);
+}
+
+TEST(VisorTexto, LongTextScrollsToFollowTheBoundary)
+{
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    v.resize(300, 80);
+    QStringList linhas;
+    for (int i = 0; i < 50; ++i)
+        linhas << QStringLiteral("linha %1").arg(i);
+    v.setTexto(linhas.join(QLatin1Char('\n')));
+    EXPECT_EQ(v.verticalScrollBar()->value(), 0);
+    for (int i = 1; i <= v.texto().size(); ++i)
+        v.setDigitados(i);
+    EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+    EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
+}
+
+TEST(VisorTexto, KeysWithTextAreKeystrokesOthersAreNot)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    v.setTexto(QStringLiteral("abc"));
+    QSignalSpy spy(&v, &VisorTexto::KeyPress);
+
+    enviarTecla(&v, Qt::Key_A, QStringLiteral("a"));
+    enviarTecla(&v, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    enviarTecla(&v, Qt::Key_Left, QString());
+    enviarTecla(&v, Qt::Key_Dead_Acute, QString());          // the dead key alone
+    enviarTecla(&v, Qt::Key_Escape, QStringLiteral("\x1b")); // left to the window
+    enviarTecla(&v, Qt::Key_Return, QStringLiteral("\r"));
+    enviarTecla(&v, Qt::Key_Eacute, QStringLiteral("é")); // composed by the keyboard layout
+
+    ASSERT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("a"));
+    EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("\r"));
+    EXPECT_EQ(spy.at(2).at(0).toString(), QStringLiteral("é"));
+}
+
+TEST(VisorTexto, InputMethodTextIsAKeystroke)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    EXPECT_TRUE(v.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(v.inputMethodQuery(Qt::ImEnabled).toBool());
+    QSignalSpy spy(&v, &VisorTexto::KeyPress);
+
+    QInputMethodEvent preedicao(QStringLiteral("´"), {});
+    QApplication::sendEvent(&v, &preedicao);
+    EXPECT_EQ(spy.count(), 0);
+
+    QInputMethodEvent confirmacao;
+    confirmacao.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(&v, &confirmacao);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("é"));
+}
+
+TEST(VisorTexto, PasteDropAndContextMenuAreRefused)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    v.setTexto(QStringLiteral("abc"));
+    QSignalSpy spy(&v, &VisorTexto::KeyPress);
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+
+    enviarTecla(&v, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    enviarTecla(&v, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(spy.count(), 0);
+
+    EXPECT_FALSE(v.acceptDrops());
+    EXPECT_FALSE(v.viewport()->acceptDrops());
+    QMimeData dados;
+    dados.setText(QStringLiteral("abc"));
+    QDropEvent solta(QPointF(5, 5), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v.viewport(), &solta);
+    EXPECT_FALSE(solta.isAccepted());
+
+    EXPECT_EQ(v.contextMenuPolicy(), Qt::NoContextMenu);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(v.viewport(), &menu);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(v.digitados(), 0);
+}
+
+TEST(VisorTexto, ViewerTakesNoKeys)
+{
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    EXPECT_EQ(v.focusPolicy(), Qt::NoFocus);
+    QSignalSpy spy(&v, &VisorTexto::KeyPress);
+    enviarTecla(&v, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(VisorTexto, ScreenReadersSeeRoleAndText)
+{
+    VisorTexto visor(VisorTexto::Modo::Visualizador);
+    VisorTexto caixa(VisorTexto::Modo::Digitacao);
+    visor.setAccessibleName(QStringLiteral("Texto do exercício"));
+    visor.setTexto(QStringLiteral("casa"));
+    caixa.setTexto(QStringLiteral("casa"));
+    caixa.setDigitados(2);
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&visor);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Texto do exercício"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("casa"));
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(&caixa);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->role(), QAccessible::EditableText);
+    EXPECT_EQ(b->text(QAccessible::Value), QStringLiteral("ca"));
+}
+
+TEST(VisorTexto, CueFlashesTheBackground)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    v.resize(200, 60);
+    EXPECT_FALSE(v.sinalizando());
+    v.sinalizar();
+    EXPECT_TRUE(v.sinalizando());
+    const QColor fundo = v.grab().toImage().pixelColor(v.viewport()->geometry().center());
+    EXPECT_GT(fundo.red(), fundo.blue() + 30);
+    auto* relogio = v.findChild<QTimer*>(QStringLiteral("sinal"));
+    ASSERT_NE(relogio, nullptr);
+    QSignalSpy fim(relogio, &QTimer::timeout);
+    ASSERT_TRUE(fim.wait(2000));
+    EXPECT_FALSE(v.sinalizando());
+}
+
+} // namespace
