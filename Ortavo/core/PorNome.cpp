@@ -60,13 +60,15 @@ QVariant chamarPorNome(QObject* objeto, const char* metodo, const QVariantList& 
         throw Com::erroVb(Com::Erros::ChamadaInvalida, kOrigem);
 
     std::array<QGenericArgument, 10> args{};
+    // The type names must outlive the call: QGenericArgument keeps only the pointer.
+    std::array<QByteArray, 10> nomesTipos{};
     for (int i = 0; i < argumentos.size(); ++i) {
         const QMetaType tipo(escolhido.parameterType(i));
         if (tipo.id() != QMetaType::QVariant && !argumentos[i].convert(tipo))
             throw Com::erroVb(Com::Erros::TiposIncompativeis, kOrigem);
         args[i] = tipo.id() == QMetaType::QVariant
                       ? QGenericArgument("QVariant", &argumentos[i])
-                      : QGenericArgument(escolhido.parameterTypeName(i).constData(),
+                      : QGenericArgument((nomesTipos[i] = escolhido.parameterTypeName(i)).constData(),
                                          argumentos[i].constData());
     }
 
