@@ -6,6 +6,7 @@
 #include <Conversoes.h>
 #include <ErroCom.h>
 #include <Numeros.h>
+#include <Teclas.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -22,85 +23,6 @@ namespace {
 
 // The hover poll only backs up the leave events, so it can be coarse.
 constexpr int kIntervaloHover = 100;
-
-int botaoVb(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return CommandButton::vbLeftButton;
-    case Qt::RightButton:
-        return CommandButton::vbRightButton;
-    case Qt::MiddleButton:
-        return CommandButton::vbMiddleButton;
-    default:
-        return 0;
-    }
-}
-
-int botoesVb(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-           (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftVb(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-// Virtual key codes of the keys the events report.
-int codigoTecla(int tecla)
-{
-    if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
-        return tecla;
-    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
-        return tecla;
-    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F24)
-        return 112 + (tecla - Qt::Key_F1);
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
 
 constexpr int kEnter = 13, kEspaco = 32, kEsquerda = 37, kCima = 38, kDireita = 39, kBaixo = 40;
 
@@ -584,7 +506,8 @@ void CommandButton::mousePressEvent(QMouseEvent* e)
     const QPointF p = e->position();
     m_pressaoNaFigura = !m_pixmap.isNull() && m_figura.contains(p);
     const QPointF local = m_pressaoNaFigura ? p - m_figura.topLeft() : p;
-    aoPressionar(botaoVb(e->button()), shiftVb(e->modifiers()), float(local.x()), float(local.y()));
+    aoPressionar(Com::botoesMouse(e->button()), Com::estadoShift(e->modifiers()), float(local.x()),
+                 float(local.y()));
     e->accept();
 }
 
@@ -593,7 +516,8 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e)
     const QPointF p = e->position();
     const bool naFigura = !m_pixmap.isNull() && m_figura.contains(p);
     const QPointF local = naFigura ? p - m_figura.topLeft() : p;
-    aoSoltar(botaoVb(e->button()), shiftVb(e->modifiers()), float(local.x()), float(local.y()));
+    aoSoltar(Com::botoesMouse(e->button()), Com::estadoShift(e->modifiers()), float(local.x()),
+             float(local.y()));
     if (e->button() == Qt::LeftButton) {
         const bool duplo = std::exchange(m_duploClique, false);
         if (!duplo && pontoSobre(p)) {
@@ -611,14 +535,14 @@ void CommandButton::mouseDoubleClickEvent(QMouseEvent* e)
     const QPointF p = e->position();
     m_pressaoNaFigura = !m_pixmap.isNull() && m_figura.contains(p);
     const QPointF local = m_pressaoNaFigura ? p - m_figura.topLeft() : p;
-    aoDuploClique(botaoVb(e->button()), shiftVb(e->modifiers()), float(local.x()),
+    aoDuploClique(Com::botoesMouse(e->button()), Com::estadoShift(e->modifiers()), float(local.x()),
                   float(local.y()));
     e->accept();
 }
 
 void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
-    aoMover(botoesVb(e->buttons()), shiftVb(e->modifiers()), e->position());
+    aoMover(Com::botoesMouse(e->buttons()), Com::estadoShift(e->modifiers()), e->position());
     e->accept();
 }
 
@@ -630,12 +554,12 @@ void CommandButton::leaveEvent(QEvent* e)
 
 void CommandButton::keyPressEvent(QKeyEvent* e)
 {
-    const int codigo = codigoTecla(e->key());
+    const int codigo = Com::codigoTecla(e->key());
     e->setAccepted(teclaDoBotao(codigo));
     // A held key repeats: one press, one release and so one Click.
     if (e->isAutoRepeat())
         return;
-    const int shift = shiftVb(e->modifiers());
+    const int shift = Com::estadoShift(e->modifiers());
     mLastKeyCode = codigo;
     if (codigo == kEnter || codigo == kEspaco)
         Redraw(1);
@@ -651,7 +575,7 @@ void CommandButton::keyPressEvent(QKeyEvent* e)
 
 void CommandButton::keyReleaseEvent(QKeyEvent* e)
 {
-    const int codigo = codigoTecla(e->key());
+    const int codigo = Com::codigoTecla(e->key());
     e->setAccepted(teclaDoBotao(codigo));
     if (e->isAutoRepeat())
         return;
@@ -660,7 +584,7 @@ void CommandButton::keyReleaseEvent(QKeyEvent* e)
         mLastButton = vbLeftButton;
         emitirClick();
     }
-    emit KeyUp(codigo, shiftVb(e->modifiers()));
+    emit KeyUp(codigo, Com::estadoShift(e->modifiers()));
 }
 
 void CommandButton::focusInEvent(QFocusEvent* e)

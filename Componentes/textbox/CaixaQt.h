@@ -7,6 +7,7 @@
 #include "LintraCore.h"
 
 #include <ErroCom.h>
+#include <Teclas.h>
 #include <Twips.h>
 
 #include <QFocusEvent>
@@ -90,7 +91,8 @@ protected:
             return;
         }
         protegido([&] {
-            m_nucleo->aoPressionarTecla(*this, codigoTecla(e->key()), estadoShift(e->modifiers()));
+            m_nucleo->aoPressionarTecla(*this, short(Com::codigoTecla(e->key())),
+                                        short(Com::estadoShift(e->modifiers())));
         });
         const int caractere = caractereDigitado(*e);
         if (caractere < 0) {
@@ -121,7 +123,8 @@ protected:
     {
         if (m_nucleo && !e->isAutoRepeat())
             protegido([&] {
-                m_nucleo->aoSoltarTecla(*this, codigoTecla(e->key()), estadoShift(e->modifiers()));
+                m_nucleo->aoSoltarTecla(*this, short(Com::codigoTecla(e->key())),
+                                        short(Com::estadoShift(e->modifiers())));
             });
         Base::keyReleaseEvent(e);
     }
@@ -204,7 +207,8 @@ private:
             return;
         const QPointF p = posicaoNaCaixa(e);
         protegido([&] {
-            m_nucleo->aoMouse(*this, tipo, botoesMouse(botoes), estadoShift(e->modifiers()),
+            m_nucleo->aoMouse(*this, tipo, short(Com::botoesMouse(botoes)),
+                              short(Com::estadoShift(e->modifiers())),
                               float(Com::pixelsParaTwips(1) * p.x()),
                               float(Com::pixelsParaTwips(1) * p.y()));
         });

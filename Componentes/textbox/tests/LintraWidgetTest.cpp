@@ -308,6 +308,15 @@ TEST(LintraWidget, KeyAndMouseEventsReachTheHost)
                                               "Up:113,0", "MouseDown:1,60", "Click"}));
     EXPECT_TRUE(eventos.contains("DblClick"));
 
+    // A symbol's key code is its key's, never one an arrow shares ('(' is 40 in Latin-1).
+    eventos.clear();
+    QTest::keyClick(j.box(), Qt::Key_ParenLeft, Qt::ShiftModifier, '(');
+    eventos.removeAll("Down:16,1");
+    eventos.removeAll("Up:16,0");
+    EXPECT_EQ(eventos, (QStringList{"Down:57,1", "Press:40", "Up:57,1"}));
+    EXPECT_TRUE(j.caixa->Text().endsWith(QLatin1Char('(')));
+    j.caixa->setText("A");
+
     eventos.clear();
     j.caixa->setRaiseEvents(false);
     QTest::keyClick(j.box(), Qt::Key_End);
