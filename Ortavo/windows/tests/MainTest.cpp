@@ -1,10 +1,12 @@
 #include "ControleAcesso.h"
 #include "DespachoMenu.h"
-#include "MenuPrincipal.h"
+#include "Funcoes.h"
 #include "MyMenu.h"
 #include "ServicosMain.h"
 #include "frmMain.h"
 
+#include <Anuvel.h>
+#include <ButtonRenderer.h>
 #include <CommandButton.h>
 #include <DialogosRoteiro.h>
 #include <ErroCom.h>
@@ -113,7 +115,7 @@ TEST(DespachoMenu, DecidesByKindAndPermission)
         {"cadastros", MenuItem::Grupo, "", Acao::Nada},
         {"frmteclado", 7, "", Acao::Nada},
     };
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.key) + " / " + c.permissoes);
         const auto d = DespachoMenu::item(item(QString::fromUtf8(c.key), c.tipo), *menu,
@@ -148,7 +150,7 @@ TEST_F(MainTest, TheTreeShowsTheMenuLessWhatTheUserMayNotUse)
         permissoes = QString::fromUtf8(c.permissoes);
         abrir();
         QStringList esperadas;
-        const auto modelo = Ortavo::criarMenuPrincipal();
+        const auto modelo = Ortavo::Funcoes::fCriaMenu();
         for (const auto& m : *modelo) {
             if (!c.fora.contains(m.key))
                 esperadas << m.key;
@@ -183,6 +185,25 @@ TEST_F(MainTest, TheButtonsOpenTheirWindowsAndServices)
     for (const char* b : {"cmdExDigitacao", "cmdExTeclado", "cmdExMusical", "cmdPosDedo",
                           "cmdUsuario", "cmdConfig", "cmdAjuda", "cmdSobre"})
         EXPECT_EQ(janela->botao(b)->Caption(), legendas[i++]);
+}
+
+TEST_F(MainTest, EachButtonHoldsItsPictureAboveItsCaptionClearOfTheFrame)
+{
+    abrir();
+    for (Clavet::CommandButton* b : janela->findChildren<Clavet::CommandButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const QSize texto = Clavet::ButtonRenderer::tamanhoTexto(b->Font(), b->Caption());
+        const QRect legenda(QPoint(b->CaptionPosX(), b->CaptionPosY()), texto);
+        const QRect figura(QPoint(int(b->PicturePosX()), int(b->PicturePosY())),
+                           QSize(int(b->PicWidth()), int(b->PicHeight())));
+        // Four pixels clear of the frame on every side, and the picture above the caption.
+        const QRect dentro = b->rect().adjusted(4, 4, -4, -4);
+        EXPECT_TRUE(dentro.contains(legenda)) << legenda.y() << " " << legenda.bottom();
+        EXPECT_TRUE(dentro.contains(figura));
+        EXPECT_LT(figura.bottom(), legenda.top());
+        EXPECT_LE(std::abs(legenda.center().x() - b->rect().center().x()), 1);
+        EXPECT_LE(std::abs(figura.center().x() - b->rect().center().x()), 1);
+    }
 }
 
 TEST_F(MainTest, TheButtonsRefuseWhatTheUserMayNotUse)
@@ -271,7 +292,14 @@ TEST_F(MainTest, OnlyTheFirstActivationOpensTheMenuAndStartsTheBanner)
     QApplication::sendEvent(janela.get(), &ativar);
     EXPECT_TRUE(janela->menu()->aberto());
     EXPECT_TRUE(janela->banner()->isVisible());
-    EXPECT_TRUE(janela->banner()->property("Ativo").toBool());
+    EXPECT_TRUE(janela->banner()->Ativo());
+    EXPECT_EQ(janela->banner()->objectName(), QStringLiteral("Banner2"));
+    EXPECT_EQ(janela->banner()->geometry(), QRect(6, 443, 651, 80));
+    // Its lines are there to be read, and they turn.
+    const QString primeira = janela->banner()->MensagemAtual();
+    EXPECT_TRUE(primeira.startsWith(QStringLiteral("Dica: "))) << primeira.toStdString();
+    janela->banner()->avancar();
+    EXPECT_NE(janela->banner()->MensagemAtual(), primeira);
 
     janela->menu()->fFechaMenu(true);
     QApplication::sendEvent(janela.get(), &ativar);
