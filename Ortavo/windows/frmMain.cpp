@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ArranjoBotao.h"
 #include "ControleAcesso.h"
 #include "DesenhoMain.h"
 #include "Funcoes.h"
@@ -7,7 +8,6 @@
 #include "ServicosMain.h"
 
 #include <Anuvel.h>
-#include <ButtonRenderer.h>
 #include <CommandButton.h>
 #include <Tegmor.h>
 #include <Twips.h>
@@ -71,20 +71,6 @@ QStringList dicasDigitacao()
     };
 }
 
-// The picture above the caption, the pair centred in the button and clear of its frame.
-void centrarFiguraELegenda(Clavet::CommandButton* b)
-{
-    constexpr int espaco = 6;
-    const QSize texto = Clavet::ButtonRenderer::tamanhoTexto(b->Font(), b->Caption());
-    const int figura = int(b->PicHeight());
-    const int topo = std::max(0, (b->height() - figura - espaco - texto.height()) / 2);
-    b->setAlignPicture(Clavet::CommandButton::AlignPicCustom);
-    b->setPicturePosX(float(b->width() - int(b->PicWidth())) / 2);
-    b->setPicturePosY(float(topo));
-    b->setAlignCaption(Clavet::CommandButton::AlignCustom);
-    b->setCaptionPosX((b->width() - texto.width()) / 2);
-    b->setCaptionPosY(topo + figura + espaco);
-}
 } // namespace
 
 frmMain::frmMain(QWidget* pai)
@@ -147,7 +133,7 @@ Clavet::CommandButton* frmMain::criarBotao(const char* nome, const QString& lege
     b->setPicture(QPixmap::fromImage(DesenhoMain::icone(DesenhoMain::Icone(icone))));
     b->setGeometry(esquerda + (i % 4) * (largura + espaco), topo + (i / 4) * (altura + espaco),
                    largura, altura);
-    centrarFiguraELegenda(b);
+    ArranjoBotao::figuraSobreLegenda(b, 6);
     m_botoes << b;
     return b;
 }

@@ -5,8 +5,9 @@
 #include "ServicosMain.h"
 #include "frmMain.h"
 
+#include "DentroDoBotao.h"
+
 #include <Anuvel.h>
-#include <ButtonRenderer.h>
 #include <CommandButton.h>
 #include <DialogosRoteiro.h>
 #include <ErroCom.h>
@@ -190,20 +191,10 @@ TEST_F(MainTest, TheButtonsOpenTheirWindowsAndServices)
 TEST_F(MainTest, EachButtonHoldsItsPictureAboveItsCaptionClearOfTheFrame)
 {
     abrir();
-    for (Clavet::CommandButton* b : janela->findChildren<Clavet::CommandButton*>()) {
-        SCOPED_TRACE(b->objectName().toStdString());
-        const QSize texto = Clavet::ButtonRenderer::tamanhoTexto(b->Font(), b->Caption());
-        const QRect legenda(QPoint(b->CaptionPosX(), b->CaptionPosY()), texto);
-        const QRect figura(QPoint(int(b->PicturePosX()), int(b->PicturePosY())),
-                           QSize(int(b->PicWidth()), int(b->PicHeight())));
-        // Four pixels clear of the frame on every side, and the picture above the caption.
-        const QRect dentro = b->rect().adjusted(4, 4, -4, -4);
-        EXPECT_TRUE(dentro.contains(legenda)) << legenda.y() << " " << legenda.bottom();
-        EXPECT_TRUE(dentro.contains(figura));
-        EXPECT_LT(figura.bottom(), legenda.top());
-        EXPECT_LE(std::abs(legenda.center().x() - b->rect().center().x()), 1);
-        EXPECT_LE(std::abs(figura.center().x() - b->rect().center().x()), 1);
-    }
+    const auto botoes = janela->findChildren<Clavet::CommandButton*>();
+    ASSERT_EQ(botoes.size(), 8);
+    for (const Clavet::CommandButton* b : botoes)
+        EXPECT_TRUE(figuraSobreLegendaDentro(b, 4));
 }
 
 TEST_F(MainTest, TheButtonsRefuseWhatTheUserMayNotUse)
