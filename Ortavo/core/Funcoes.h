@@ -2,6 +2,8 @@
 // resource pictures, help, about box and the creation of named connections.
 #pragma once
 
+#include "MenuItens.h"
+
 #include <Conexao.h>
 
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -49,6 +52,10 @@ public:
     // Asks for a name and a connection string; the new connection, or nothing when the user
     // gave up or the name is already taken.
     std::optional<Conexil::Conexao> fCriaCnn(bool ShowMessage);
+
+    // The program's fixed menu: a new collection of its 17 entries in menu order (every group
+    // before its entries), for the main window's tree and the permission tree.
+    static std::unique_ptr<MenuItens> fCriaMenu();
 
     // Services a menu entry calls by name.
     Q_INVOKABLE void fShowAjuda();

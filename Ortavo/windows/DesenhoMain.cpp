@@ -45,12 +45,25 @@ QImage DesenhoMain::fundo(QSize tamanho)
     grad.setColorAt(1, QColor(0xC9, 0xD3, 0xDF));
     p.fillRect(img.rect(), grad);
 
-    // A faint keyboard row under the buttons.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 90));
-    const double lado = 34;
-    for (int i = 0; 34 + i * (lado + 6) + lado < tamanho.width() - 10; ++i)
-        p.drawRoundedRect(QRectF(34 + i * (lado + 6), 398, lado, lado), 6, 6);
+    // A faint home row under the buttons, F and J with their bumps.
+    const QString linha = QStringLiteral("ASDFGHJKLÇ");
+    const double lado = 34, passo = lado + 6;
+    const double inicio = 34 + (4 * 158 - 12 - (linha.size() * passo - 6)) / 2;
+    QFont letra(QStringLiteral("Verdana"));
+    letra.setPixelSize(15);
+    letra.setBold(true);
+    p.setFont(letra);
+    for (int i = 0; i < linha.size(); ++i) {
+        const QRectF tecla(inicio + i * passo, 398, lado, lado);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 110));
+        p.drawRoundedRect(tecla, 6, 6);
+        p.setPen(QColor(0x2E, 0x4A, 0x7A, 110));
+        p.drawText(tecla, Qt::AlignCenter, linha.mid(i, 1));
+        if (linha[i] == QLatin1Char('F') || linha[i] == QLatin1Char('J'))
+            p.drawLine(QPointF(tecla.center().x() - 4, tecla.bottom() - 6),
+                       QPointF(tecla.center().x() + 4, tecla.bottom() - 6));
+    }
     QFont fonte(QStringLiteral("Verdana"));
     fonte.setPixelSize(44);
     fonte.setBold(true);

@@ -1,5 +1,6 @@
 #include "JanelasDoPrograma.h"
 
+#include "frmCadJogos.h"
 #include "frmDuzurirereda.h"
 #include "frmFirstTime.h"
 #include "frmLogin.h"
@@ -19,6 +20,7 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmMain>(QStringLiteral("frmMain"));
     registrarJanela<frmPosDedos>(QStringLiteral("frmPosDedos"));
     registrarJanela<frmDuzurirereda>(QStringLiteral("frmDuzurirereda"));
+    registrarJanela<frmCadJogos>(QStringLiteral("frmCadJogos"));
 }
 
 } // namespace Ortavo

@@ -94,6 +94,13 @@ void MyMenu::setMENU_WIDTH_OPEN(int twips)
     m_larguraAberto = int(qint16(twips));
 }
 
+void MyMenu::setAlwaysOpen(bool sempre)
+{
+    m_sempreAberto = sempre;
+    if (sempre)
+        fAbreMenu();
+}
+
 void MyMenu::setCheckBox(bool mostrar)
 {
     m_checkBox = mostrar;

@@ -48,7 +48,8 @@ public:
     bool CheckBox() const { return m_checkBox; }
     void setCheckBox(bool mostrar);
     bool AlwaysOpen() const { return m_sempreAberto; }
-    void setAlwaysOpen(bool sempre) { m_sempreAberto = sempre; }
+    // Switching it on opens the menu at once, as the next hover check would.
+    void setAlwaysOpen(bool sempre);
     Com::CorOle BackColor() const { return m_corFundo; }
     void setBackColor(Com::CorOle cor);
     Com::CorOle ForeColor() const { return m_corTexto; }

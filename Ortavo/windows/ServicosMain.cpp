@@ -1,6 +1,7 @@
 #include "ServicosMain.h"
 
 #include <Declaracoes.h>
+#include <Enderecos.h>
 #include <Funcoes.h>
 #include <Usuario.h>
 
@@ -23,7 +24,10 @@ ServicosMain servicosPrograma()
         QMetaObject::invokeMethod(&gFuncoes(), metodo.toLatin1().constData(), Qt::DirectConnection);
     };
     s.permissoes = [] { return gUsuario().Permissoes; };
-    s.legenda = [] { return QStringLiteral("Ortavo"); };
+    s.legenda = [] {
+        return QStringLiteral("Ortavo. Versão: ") + fVersao() + QStringLiteral(" -  ") +
+               enderecoSite();
+    };
     s.finalizar = [] { fFinaliza(false); };
     return s;
 }

@@ -1,12 +1,15 @@
 #include "frmMain.h"
 
+#include "ArranjoBotao.h"
 #include "ControleAcesso.h"
 #include "DesenhoMain.h"
-#include "MenuPrincipal.h"
+#include "Funcoes.h"
 #include "MyMenu.h"
 #include "ServicosMain.h"
 
+#include <Anuvel.h>
 #include <CommandButton.h>
+#include <Tegmor.h>
 #include <Twips.h>
 #include <UtilJanelas.h>
 #include <UtilMensagens.h>
@@ -46,13 +49,37 @@ constexpr Atalho kAtalhos[] = {
     {"cmdAjuda", u"Ajuda", DesenhoMain::Ajuda, u"fShowAjuda", false},
     {"cmdSobre", u"Sobre", DesenhoMain::Sobre, u"f_ShowAbout", false},
 };
+
+// What the banner turns through while the main window is open.
+QStringList dicasDigitacao()
+{
+    return {
+        QStringLiteral("Dica: descanse os indicadores sobre as teclas F e J; o relevo delas "
+                       "guia os dedos sem que você olhe para o teclado."),
+        QStringLiteral("Dica: olhe para o texto, não para as mãos. A memória dos dedos vem com "
+                       "a prática."),
+        QStringLiteral("Dica: primeiro a precisão, depois a velocidade. Errar menos é o que "
+                       "faz você digitar mais rápido."),
+        QStringLiteral("Dica: costas apoiadas, pés no chão e pulsos soltos, sem apoiá-los na "
+                       "mesa enquanto digita."),
+        QStringLiteral("Dica: o polegar cuida da barra de espaço e o dedo mínimo das teclas "
+                       "Shift, Enter e Backspace."),
+        QStringLiteral("Dica: um pouco todos os dias rende mais que uma sessão longa por "
+                       "semana."),
+        QStringLiteral("Dica: a cada meia hora, pare um minuto para alongar as mãos e "
+                       "descansar os olhos."),
+    };
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* pai)
     : QWidget(pai), m_menu(new MyMenu(this)), m_imgFundo(new QLabel(this)),
-      m_banner(new QWidget(this)), m_modelo(criarMenuPrincipal())
+      m_banner(new Interface::Anuvel(this)), m_modelo(Funcoes::fCriaMenu())
 {
     setWindowTitle(QStringLiteral("Fabrilo"));
+    // The skin control carries the caption the user sees; the loader skins it.
+    new Tegmor::Tegmor(this);
     setFixedSize(px(kLarguraCliente), px(kAlturaCliente));
 
     m_imgFundo->setObjectName(QStringLiteral("imgFundo"));
@@ -66,6 +93,7 @@ frmMain::frmMain(QWidget* pai)
 
     m_banner->setObjectName(QStringLiteral("Banner2"));
     m_banner->setGeometry(px(90), px(6645), px(9765), px(1200));
+    m_banner->setMensagens(dicasDigitacao());
     m_banner->hide();
 
     for (int i = 0; i < int(std::size(kAtalhos)); ++i) {
@@ -103,10 +131,9 @@ Clavet::CommandButton* frmMain::criarBotao(const char* nome, const QString& lege
     b->setObjectName(QString::fromLatin1(nome));
     b->setCaption(legenda);
     b->setPicture(QPixmap::fromImage(DesenhoMain::icone(DesenhoMain::Icone(icone))));
-    b->setAlignPicture(Clavet::CommandButton::AlignPicCenter);
-    b->setAlignCaption(Clavet::CommandButton::AlignCenterBottom);
     b->setGeometry(esquerda + (i % 4) * (largura + espaco), topo + (i / 4) * (altura + espaco),
                    largura, altura);
+    ArranjoBotao::figuraSobreLegenda(b, 6);
     m_botoes << b;
     return b;
 }
@@ -123,11 +150,11 @@ Clavet::CommandButton* frmMain::botao(const QString& nome) const
 void frmMain::Form_Load()
 {
     m_primeiraAtivacao = true;
-    setWindowTitle(servicosMain().legenda());
+    Tegmor::Tegmor::de(this)->setCaption(servicosMain().legenda());
 
     m_menu->move(px(80), px(670));
     m_menu->resize(m_menu->width(), px(kAlturaCliente - 800));
-    m_menu->f_AddMenu(criarMenuPrincipal());
+    m_menu->f_AddMenu(Funcoes::fCriaMenu());
 
     // Entries the user may not use leave the tree with everything under them; keys the tree
     // does not hold, or holds no more, are skipped.
@@ -156,7 +183,7 @@ void frmMain::Form_Activate()
     m_primeiraAtivacao = false;
     m_menu->f_Open();
     m_banner->setVisible(true);
-    m_banner->setProperty("Ativo", true);
+    m_banner->setAtivo(true);
     m_menu->raise();
 }
 

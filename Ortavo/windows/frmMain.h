@@ -14,6 +14,9 @@ class QLabel;
 namespace Clavet {
 class CommandButton;
 }
+namespace Interface {
+class Anuvel;
+}
 
 namespace Ortavo {
 
@@ -34,7 +37,7 @@ public:
     // The shortcut buttons, by their names.
     Clavet::CommandButton* botao(const QString& nome) const;
     MyMenu* menu() const { return m_menu; }
-    QWidget* banner() const { return m_banner; }
+    Interface::Anuvel* banner() const { return m_banner; }
 
     // What a menu entry leads to for the logged-in user, and doing it.
     void MyMenu_Click(const MenuItem& Item);
@@ -49,7 +52,7 @@ private:
 
     MyMenu* m_menu;
     QLabel* m_imgFundo;
-    QWidget* m_banner;
+    Interface::Anuvel* m_banner;
     QList<Clavet::CommandButton*> m_botoes;
     // The whole menu model: permission checks look up groups in it.
     std::shared_ptr<const MenuItens> m_modelo;

@@ -1,5 +1,6 @@
 #include "frmPosDedos.h"
 
+#include "ArranjoBotao.h"
 #include "DesenhoPosDedos.h"
 
 #include <CommandButton.h>
@@ -20,7 +21,8 @@ constexpr int kLeftBotoes[] = {165, 2017, 3869, 5721, 7575};
 constexpr const char16_t* kLegendas[] = {u"Numérico Topo", u"qwerty", u"asdfg", u"zxcvb",
                                          u"Tcld. Numérico"};
 constexpr int kLarguraBotao = 1590;
-constexpr int kAlturaBotao = 615;
+// Tall enough for the picture above the caption.
+constexpr int kAlturaBotao = 840;
 constexpr int kTopoBotoes = 990;
 constexpr int kLeftFigura = 165;
 constexpr int kTopoFigura = 2130;
@@ -43,10 +45,9 @@ frmPosDedos::frmPosDedos(QWidget* pai) : QWidget(pai), m_label(new QLabel(this))
         botao->setProperty("Index", i);
         botao->setCaption(QString::fromUtf16(kLegendas[i]));
         botao->setPicture(QPixmap::fromImage(DesenhoPosDedos::miniatura(i)));
-        botao->setAlignPicture(Clavet::CommandButton::AlignPicCenterTop);
-        botao->setAlignCaption(Clavet::CommandButton::AlignCenterBottom);
         botao->setGeometry(px(kLeftBotoes[i]), px(kTopoBotoes), px(kLarguraBotao),
                            px(kAlturaBotao));
+        ArranjoBotao::figuraSobreLegenda(botao, 4);
         connect(botao, &Clavet::CommandButton::Click, this, [this, i] { cmdPosDedo_Click(i); });
         m_botoes << botao;
 

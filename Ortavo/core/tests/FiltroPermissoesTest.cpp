@@ -1,5 +1,5 @@
 #include "FiltroPermissoes.h"
-#include "MenuPrincipal.h"
+#include "Funcoes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(FiltroPermissoes, RemovesTheListedEntriesAndTheirSubtrees)
         // A space is part of a key: " frmConfig" names nothing.
         {" frmConfig", {}},
     };
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.permissoes);
         const FiltroPermissoes filtro(QString::fromUtf8(c.permissoes));
@@ -65,7 +65,7 @@ TEST(FiltroPermissoes, RemovesTheListedEntriesAndTheirSubtrees)
 
 TEST(FiltroPermissoes, NamesOutsideTheMenuAreDeniedOnlyWhenListed)
 {
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     EXPECT_FALSE(FiltroPermissoes(QStringLiteral("cadastros")).negado("frmPosDedos", *menu));
     EXPECT_TRUE(FiltroPermissoes(QStringLiteral("frmPosDedos|")).negado("frmPosDedos", *menu));
 }

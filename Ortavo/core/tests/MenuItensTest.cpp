@@ -1,5 +1,5 @@
 #include "MenuItens.h"
-#include "MenuPrincipal.h"
+#include "Funcoes.h"
 
 #include <ErroCom.h>
 
@@ -25,7 +25,7 @@ MenuItem entrada(const QString& key, const QString& descricao = QString(),
 
 } // namespace
 
-TEST(MenuPrincipal, HoldsTheSeventeenEntriesInOrder)
+TEST(FCriaMenu, HoldsTheSeventeenEntriesInOrder)
 {
     struct Esperado
     {
@@ -53,7 +53,7 @@ TEST(MenuPrincipal, HoldsTheSeventeenEntriesInOrder)
         {"f_ShowAbout", "Sobre", "", 1},
         {"limpeza", "", "", 1},
     };
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     ASSERT_EQ(menu->Count(), 17);
     int i = 0;
     for (const MenuItem& m : *menu) {
@@ -70,9 +70,9 @@ TEST(MenuPrincipal, HoldsTheSeventeenEntriesInOrder)
     EXPECT_EQ(&menu->Item(QStringLiteral("frmteclado")), &menu->Item(14));
 }
 
-TEST(MenuPrincipal, EveryParentComesBeforeItsChildren)
+TEST(FCriaMenu, EveryParentComesBeforeItsChildren)
 {
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     QStringList vistos;
     for (const MenuItem& m : *menu) {
         if (!m.ParentKey.isEmpty()) {

@@ -1,10 +1,13 @@
 #include "ControleAcesso.h"
 #include "DespachoMenu.h"
-#include "MenuPrincipal.h"
+#include "Funcoes.h"
 #include "MyMenu.h"
 #include "ServicosMain.h"
 #include "frmMain.h"
 
+#include "DentroDoBotao.h"
+
+#include <Anuvel.h>
 #include <CommandButton.h>
 #include <DialogosRoteiro.h>
 #include <ErroCom.h>
@@ -113,7 +116,7 @@ TEST(DespachoMenu, DecidesByKindAndPermission)
         {"cadastros", MenuItem::Grupo, "", Acao::Nada},
         {"frmteclado", 7, "", Acao::Nada},
     };
-    const auto menu = Ortavo::criarMenuPrincipal();
+    const auto menu = Ortavo::Funcoes::fCriaMenu();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.key) + " / " + c.permissoes);
         const auto d = DespachoMenu::item(item(QString::fromUtf8(c.key), c.tipo), *menu,
@@ -148,7 +151,7 @@ TEST_F(MainTest, TheTreeShowsTheMenuLessWhatTheUserMayNotUse)
         permissoes = QString::fromUtf8(c.permissoes);
         abrir();
         QStringList esperadas;
-        const auto modelo = Ortavo::criarMenuPrincipal();
+        const auto modelo = Ortavo::Funcoes::fCriaMenu();
         for (const auto& m : *modelo) {
             if (!c.fora.contains(m.key))
                 esperadas << m.key;
@@ -183,6 +186,15 @@ TEST_F(MainTest, TheButtonsOpenTheirWindowsAndServices)
     for (const char* b : {"cmdExDigitacao", "cmdExTeclado", "cmdExMusical", "cmdPosDedo",
                           "cmdUsuario", "cmdConfig", "cmdAjuda", "cmdSobre"})
         EXPECT_EQ(janela->botao(b)->Caption(), legendas[i++]);
+}
+
+TEST_F(MainTest, EachButtonHoldsItsPictureAboveItsCaptionClearOfTheFrame)
+{
+    abrir();
+    const auto botoes = janela->findChildren<Clavet::CommandButton*>();
+    ASSERT_EQ(botoes.size(), 8);
+    for (const Clavet::CommandButton* b : botoes)
+        EXPECT_TRUE(figuraSobreLegendaDentro(b, 4));
 }
 
 TEST_F(MainTest, TheButtonsRefuseWhatTheUserMayNotUse)
@@ -271,7 +283,14 @@ TEST_F(MainTest, OnlyTheFirstActivationOpensTheMenuAndStartsTheBanner)
     QApplication::sendEvent(janela.get(), &ativar);
     EXPECT_TRUE(janela->menu()->aberto());
     EXPECT_TRUE(janela->banner()->isVisible());
-    EXPECT_TRUE(janela->banner()->property("Ativo").toBool());
+    EXPECT_TRUE(janela->banner()->Ativo());
+    EXPECT_EQ(janela->banner()->objectName(), QStringLiteral("Banner2"));
+    EXPECT_EQ(janela->banner()->geometry(), QRect(6, 443, 651, 80));
+    // Its lines are there to be read, and they turn.
+    const QString primeira = janela->banner()->MensagemAtual();
+    EXPECT_TRUE(primeira.startsWith(QStringLiteral("Dica: "))) << primeira.toStdString();
+    janela->banner()->avancar();
+    EXPECT_NE(janela->banner()->MensagemAtual(), primeira);
 
     janela->menu()->fFechaMenu(true);
     QApplication::sendEvent(janela.get(), &ativar);

@@ -1,6 +1,6 @@
 #include "MyMenu.h"
+#include "Funcoes.h"
 #include "IconesMenu.h"
-#include "MenuPrincipal.h"
 
 #include <ErroCom.h>
 
@@ -44,7 +44,7 @@ struct Bancada
 
 std::shared_ptr<MenuItens> menuPrincipal()
 {
-    return Ortavo::criarMenuPrincipal();
+    return Ortavo::Funcoes::fCriaMenu();
 }
 
 void entrar(QWidget* w)
@@ -149,6 +149,22 @@ TEST(MyMenu, AlwaysOpenNeverShrinksUnlessForced)
     EXPECT_TRUE(b.menu->aberto());
     EXPECT_EQ(b.menu->arvore()->height(), 300);
     b.menu->fFechaMenu(true);
+    EXPECT_FALSE(b.menu->aberto());
+}
+
+TEST(MyMenu, SwitchingAlwaysOpenOnOpensItAtOnce)
+{
+    Bancada b;
+    b.menu->f_AddMenu(menuPrincipal());
+    b.host.show();
+    ASSERT_FALSE(b.menu->aberto());
+    b.menu->setAlwaysOpen(true);
+    EXPECT_TRUE(b.menu->aberto());
+    EXPECT_EQ(b.menu->width(), 133);
+    // Switching it off leaves it open until the pointer goes.
+    b.menu->setAlwaysOpen(false);
+    EXPECT_TRUE(b.menu->aberto());
+    sair(b.menu);
     EXPECT_FALSE(b.menu->aberto());
 }
 

@@ -1,3 +1,4 @@
+#include "DentroDoBotao.h"
 #include "DesenhoPosDedos.h"
 #include "frmPosDedos.h"
 
@@ -54,6 +55,10 @@ TEST(PosDedos, OpeningShowsTheNumberRowAndClicksShowOnePictureAtATime)
     for (int i = 1; i < 5; ++i)
         EXPECT_LT(janela.cmdPosDedo()[i - 1]->geometry().right(), janela.cmdPosDedo()[i]->x());
     EXPECT_TRUE(janela.rect().contains(janela.cmdPosDedo()[4]->geometry()));
+    for (const Clavet::CommandButton* b : janela.cmdPosDedo())
+        EXPECT_TRUE(figuraSobreLegendaDentro(b, 3));
+    // The buttons end above the pictures.
+    EXPECT_LT(janela.cmdPosDedo()[0]->geometry().bottom(), janela.picPosDedo()[0]->y());
     EXPECT_TRUE(janela.rect().contains(janela.picPosDedo()[0]->geometry()));
 }
 
