@@ -30,6 +30,27 @@ bool ehAtalhoRecusado(QKeyEvent* e)
     return false;
 }
 
+// What a key types in the typing box; empty when it types nothing. Enter is a line break
+// whatever text the platform gives it (X11 gives none). A key that Ctrl, Alt or Meta
+// modifies is a command, not text, except Ctrl+Alt, which stands for AltGr on some systems.
+// Esc stays the window's.
+QString textoDaTecla(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mod = e->modifiers();
+    const bool alt = mod.testFlag(Qt::AltModifier);
+    const bool ctrl = mod.testFlag(Qt::ControlModifier);
+    const bool meta = mod.testFlag(Qt::MetaModifier);
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        return QString();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return alt || meta ? QString() : QStringLiteral("\r");
+    default:
+        return alt != ctrl || meta ? QString() : e->text();
+    }
+}
+
 // What screen readers see: static text (the viewer) or the typing box with what it holds.
 class VisorAcessivel : public QAccessibleWidget
 {
@@ -328,9 +349,9 @@ void VisorTexto::keyPressEvent(QKeyEvent* evento)
         evento->accept();
         return;
     }
-    const QString texto = evento->text();
-    if (texto.isEmpty() || evento->key() == Qt::Key_Escape) {
-        // Shift, arrows, a dead key on its own: no keystroke. Esc stays the window's.
+    const QString texto = textoDaTecla(evento);
+    if (texto.isEmpty()) {
+        // Shift, arrows, a dead key on its own, Esc, Alt+letter: no keystroke.
         QAbstractScrollArea::keyPressEvent(evento);
         return;
     }

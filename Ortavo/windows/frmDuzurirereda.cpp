@@ -274,6 +274,9 @@ void frmDuzurirereda::TxtDigitado_KeyPress(const QString& texto)
 void frmDuzurirereda::terminar()
 {
     const FimExercicio fim = m_sessao.fim();
+    // The last character was typed too: the whole text shows as typed while the result is
+    // read, though the typing box is empty and no character is expected any more.
+    TxtVisualizador->setDigitados(int(m_sessao.texto().size()));
     TxtDigitado->setDigitados(0);
     tmrTempo->stop();
     try {
