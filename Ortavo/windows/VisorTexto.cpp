@@ -1,6 +1,7 @@
 #include "VisorTexto.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -109,7 +110,11 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
     connect(m_sinal, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
 }
 
-VisorTexto::~VisorTexto() = default;
+VisorTexto::~VisorTexto()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
 
 void VisorTexto::setTexto(const QString& texto)
 {
@@ -389,13 +394,31 @@ QVariant VisorTexto::inputMethodQuery(Qt::InputMethodQuery consulta) const
 void VisorTexto::focusInEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusInEvent(evento);
+    // Enter is a keystroke here, but the form loader's Enter-moves-to-the-next-field filter
+    // on the application would see it first; the latest application filter runs first.
+    if (m_modo == Modo::Digitacao && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void VisorTexto::focusOutEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusOutEvent(evento);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+bool VisorTexto::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == this && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            keyPressEvent(tecla);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(alvo, evento);
 }
 
 bool VisorTexto::viewportEvent(QEvent* evento)

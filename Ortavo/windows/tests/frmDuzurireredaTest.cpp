@@ -10,6 +10,7 @@
 #include <StringConexao.h>
 #include <TestSupport.h>
 #include <Usuario.h>
+#include <UtilJanelas.h>
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -316,6 +318,29 @@ TEST_F(JanelaDigitacaoTest, EnterMatchesTheStoredLineBreak)
         ASSERT_EQ(dialogos->chamadas().size(), 1);
         EXPECT_TRUE(dialogos->chamadas()[0].titulo.startsWith(QStringLiteral("Parabéns")));
     }
+}
+
+TEST_F(JanelaDigitacaoTest, EnterStaysAKeystrokeInAWindowTheLoaderPrepared)
+{
+    // The loader makes Enter move to the next field; in the typing box it is a line break,
+    // and the focus must not move on to "Iniciar", where the next space would restart.
+    cnn().fExecuta(QStringLiteral("UPDATE tblExercicios SET Exercicio = ? WHERE ID = ?"),
+                   {QStringLiteral("a\r\nb c"), ex1});
+    abrir();
+    Utilvar::fPreparaForm(janela.get());
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    iniciar();
+    ASSERT_EQ(QApplication::focusWidget(), visor("TxtDigitado"));
+
+    digitar(QStringLiteral("a\n"));
+    EXPECT_EQ(QApplication::focusWidget(), visor("TxtDigitado"));
+    EXPECT_EQ(visor("TxtDigitado")->textoDigitado(), QStringLiteral("a\n"));
+    responder();
+    digitar(QStringLiteral("b c"));
+    EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("0"));
+    ASSERT_EQ(dialogos->chamadas().size(), 1);
+    EXPECT_TRUE(dialogos->chamadas()[0].titulo.startsWith(QStringLiteral("Parabéns")));
 }
 
 TEST_F(JanelaDigitacaoTest, AltAndCtrlKeysAreNoKeystrokes)
