@@ -90,7 +90,9 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
     }();
     Q_UNUSED(acessivel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The typing box follows its caret on its own: no bar beside an empty box.
+    setVerticalScrollBarPolicy(modo == Modo::Visualizador ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
@@ -132,6 +134,8 @@ void VisorTexto::setDigitados(int n)
     if (n == antes)
         return;
     m_digitados = n;
+    if (m_modo == Modo::Digitacao)
+        atualizarRolagem();
     if (qAbs(n - antes) > 1) {
         viewport()->update();
     } else {
@@ -222,11 +226,22 @@ void VisorTexto::diagramar()
     }
     m_alturaTotal = y;
 
+    verticalScrollBar()->setSingleStep(int(alturaVazia));
+    atualizarRolagem();
+}
+
+void VisorTexto::atualizarRolagem()
+{
+    // The typing box shows the typed part only: it scrolls no further than the boundary's line.
+    qreal altura = m_alturaTotal;
+    if (m_modo == Modo::Digitacao && !m_linhas.empty()) {
+        const Linha& linha = m_linhas[linhaDe(m_digitados)];
+        altura = linha.y + linha.altura;
+    }
     QScrollBar* barra = verticalScrollBar();
     const int visivel = viewport()->height();
-    barra->setRange(0, std::max(0, int(std::ceil(m_alturaTotal + 2 * margem())) - visivel));
+    barra->setRange(0, std::max(0, int(std::ceil(altura + 2 * margem())) - visivel));
     barra->setPageStep(visivel);
-    barra->setSingleStep(int(alturaVazia));
 }
 
 int VisorTexto::linhaDe(int posicao) const
@@ -329,10 +344,7 @@ void VisorTexto::resizeEvent(QResizeEvent* evento)
     if (viewport()->width() != m_larguraDiagramada) {
         diagramar();
     } else {
-        QScrollBar* barra = verticalScrollBar();
-        barra->setRange(
-            0, std::max(0, int(std::ceil(m_alturaTotal + 2 * margem())) - viewport()->height()));
-        barra->setPageStep(viewport()->height());
+        atualizarRolagem();
     }
     garantirVisivel(m_digitados);
 }

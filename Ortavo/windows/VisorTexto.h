@@ -82,6 +82,7 @@ private:
     };
 
     void diagramar();
+    void atualizarRolagem();
     // The line holding the text position (a position at a paragraph's end belongs to its
     // last line).
     int linhaDe(int posicao) const;

@@ -111,6 +111,30 @@ TEST(VisorTexto, LongTextScrollsToFollowTheBoundary)
     EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
 }
 
+TEST(VisorTexto, TypingBoxScrollsNoFurtherThanTheTypedPart)
+{
+    VisorTexto v(VisorTexto::Modo::Digitacao);
+    v.resize(300, 80);
+    v.show();
+    QStringList linhas;
+    for (int i = 0; i < 50; ++i)
+        linhas << QStringLiteral("linha %1").arg(i);
+    v.setTexto(linhas.join(QLatin1Char('\n')));
+    EXPECT_EQ(v.verticalScrollBar()->maximum(), 0); // nothing typed, nothing to scroll to
+    EXPECT_FALSE(v.verticalScrollBar()->isVisible());
+
+    const int ateLinha10 = int(v.texto().indexOf(QStringLiteral("linha 10")));
+    for (int i = 1; i <= ateLinha10; ++i)
+        v.setDigitados(i);
+    const int maximo = v.verticalScrollBar()->maximum();
+    EXPECT_GT(maximo, 0);
+    EXPECT_EQ(v.verticalScrollBar()->value(), maximo); // the caret's line is in view
+    for (int i = ateLinha10 + 1; i <= v.texto().size(); ++i)
+        v.setDigitados(i);
+    EXPECT_GT(v.verticalScrollBar()->maximum(), maximo);
+    EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+}
+
 TEST(VisorTexto, KeysWithTextAreKeystrokesOthersAreNot)
 {
     const struct
