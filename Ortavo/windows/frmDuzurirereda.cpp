@@ -114,6 +114,9 @@ void frmDuzurirereda::montar()
     mbtnPosDedo = new QPushButton(QStringLiteral("Ver posição dos dedos"), this);
     mbtnPosDedo->setObjectName(QStringLiteral("mbtnPosDedo"));
     mbtnPosDedo->setAutoDefault(false);
+    // A click leaves the keys with the typing box: a space typed next must not press a button.
+    for (QPushButton* b : {cmdIniciar, mbtnPosDedo})
+        b->setFocusPolicy(Qt::TabFocus);
     connect(mbtnPosDedo, &QPushButton::clicked, this, &frmDuzurirereda::mbtnPosDedo_Click);
 
     // Caption, counter and unit in columns of their own, three counters to a row.
