@@ -1,6 +1,7 @@
 #include "VisorTexto.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -28,6 +29,27 @@ bool ehAtalhoRecusado(QKeyEvent* e)
         if (e->matches(tecla))
             return true;
     return false;
+}
+
+// What a key types in the typing box; empty when it types nothing. Enter is a line break
+// whatever text the platform gives it (X11 gives none). A key that Ctrl, Alt or Meta
+// modifies is a command, not text, except Ctrl+Alt, which stands for AltGr on some systems.
+// Esc stays the window's.
+QString textoDaTecla(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mod = e->modifiers();
+    const bool alt = mod.testFlag(Qt::AltModifier);
+    const bool ctrl = mod.testFlag(Qt::ControlModifier);
+    const bool meta = mod.testFlag(Qt::MetaModifier);
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        return QString();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return alt || meta ? QString() : QStringLiteral("\r");
+    default:
+        return alt != ctrl || meta ? QString() : e->text();
+    }
 }
 
 // What screen readers see: static text (the viewer) or the typing box with what it holds.
@@ -68,7 +90,9 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
     }();
     Q_UNUSED(acessivel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The typing box follows its caret on its own: no bar beside an empty box.
+    setVerticalScrollBarPolicy(modo == Modo::Visualizador ? Qt::ScrollBarAsNeeded
+                                                          : Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
@@ -88,7 +112,11 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
     connect(m_sinal, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
 }
 
-VisorTexto::~VisorTexto() = default;
+VisorTexto::~VisorTexto()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
 
 void VisorTexto::setTexto(const QString& texto)
 {
@@ -106,6 +134,8 @@ void VisorTexto::setDigitados(int n)
     if (n == antes)
         return;
     m_digitados = n;
+    if (m_modo == Modo::Digitacao)
+        atualizarRolagem();
     if (qAbs(n - antes) > 1) {
         viewport()->update();
     } else {
@@ -196,11 +226,22 @@ void VisorTexto::diagramar()
     }
     m_alturaTotal = y;
 
+    verticalScrollBar()->setSingleStep(int(alturaVazia));
+    atualizarRolagem();
+}
+
+void VisorTexto::atualizarRolagem()
+{
+    // The typing box shows the typed part only: it scrolls no further than the boundary's line.
+    qreal altura = m_alturaTotal;
+    if (m_modo == Modo::Digitacao && !m_linhas.empty()) {
+        const Linha& linha = m_linhas[linhaDe(m_digitados)];
+        altura = linha.y + linha.altura;
+    }
     QScrollBar* barra = verticalScrollBar();
     const int visivel = viewport()->height();
-    barra->setRange(0, std::max(0, int(std::ceil(m_alturaTotal + 2 * margem())) - visivel));
+    barra->setRange(0, std::max(0, int(std::ceil(altura + 2 * margem())) - visivel));
     barra->setPageStep(visivel);
-    barra->setSingleStep(int(alturaVazia));
 }
 
 int VisorTexto::linhaDe(int posicao) const
@@ -303,10 +344,7 @@ void VisorTexto::resizeEvent(QResizeEvent* evento)
     if (viewport()->width() != m_larguraDiagramada) {
         diagramar();
     } else {
-        QScrollBar* barra = verticalScrollBar();
-        barra->setRange(
-            0, std::max(0, int(std::ceil(m_alturaTotal + 2 * margem())) - viewport()->height()));
-        barra->setPageStep(viewport()->height());
+        atualizarRolagem();
     }
     garantirVisivel(m_digitados);
 }
@@ -328,9 +366,9 @@ void VisorTexto::keyPressEvent(QKeyEvent* evento)
         evento->accept();
         return;
     }
-    const QString texto = evento->text();
-    if (texto.isEmpty() || evento->key() == Qt::Key_Escape) {
-        // Shift, arrows, a dead key on its own: no keystroke. Esc stays the window's.
+    const QString texto = textoDaTecla(evento);
+    if (texto.isEmpty()) {
+        // Shift, arrows, a dead key on its own, Esc, Alt+letter: no keystroke.
         QAbstractScrollArea::keyPressEvent(evento);
         return;
     }
@@ -368,13 +406,31 @@ QVariant VisorTexto::inputMethodQuery(Qt::InputMethodQuery consulta) const
 void VisorTexto::focusInEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusInEvent(evento);
+    // Enter is a keystroke here, but the form loader's Enter-moves-to-the-next-field filter
+    // on the application would see it first; the latest application filter runs first.
+    if (m_modo == Modo::Digitacao && QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void VisorTexto::focusOutEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusOutEvent(evento);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+bool VisorTexto::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == this && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            keyPressEvent(tecla);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(alvo, evento);
 }
 
 bool VisorTexto::viewportEvent(QEvent* evento)

@@ -66,6 +66,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
     bool viewportEvent(QEvent* evento) override;
 
 private:
@@ -81,6 +82,7 @@ private:
     };
 
     void diagramar();
+    void atualizarRolagem();
     // The line holding the text position (a position at a paragraph's end belongs to its
     // last line).
     int linhaDe(int posicao) const;

@@ -114,6 +114,9 @@ void frmDuzurirereda::montar()
     mbtnPosDedo = new QPushButton(QStringLiteral("Ver posição dos dedos"), this);
     mbtnPosDedo->setObjectName(QStringLiteral("mbtnPosDedo"));
     mbtnPosDedo->setAutoDefault(false);
+    // A click leaves the keys with the typing box: a space typed next must not press a button.
+    for (QPushButton* b : {cmdIniciar, mbtnPosDedo})
+        b->setFocusPolicy(Qt::TabFocus);
     connect(mbtnPosDedo, &QPushButton::clicked, this, &frmDuzurirereda::mbtnPosDedo_Click);
 
     // Caption, counter and unit in columns of their own, three counters to a row.
@@ -274,6 +277,9 @@ void frmDuzurirereda::TxtDigitado_KeyPress(const QString& texto)
 void frmDuzurirereda::terminar()
 {
     const FimExercicio fim = m_sessao.fim();
+    // The last character was typed too: the whole text shows as typed while the result is
+    // read, though the typing box is empty and no character is expected any more.
+    TxtVisualizador->setDigitados(int(m_sessao.texto().size()));
     TxtDigitado->setDigitados(0);
     tmrTempo->stop();
     try {

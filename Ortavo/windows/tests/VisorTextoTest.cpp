@@ -111,24 +111,72 @@ TEST(VisorTexto, LongTextScrollsToFollowTheBoundary)
     EXPECT_GT(v.verticalScrollBar()->maximum(), 0);
 }
 
-TEST(VisorTexto, KeysWithTextAreKeystrokesOthersAreNot)
+TEST(VisorTexto, TypingBoxScrollsNoFurtherThanTheTypedPart)
 {
     VisorTexto v(VisorTexto::Modo::Digitacao);
-    v.setTexto(QStringLiteral("abc"));
-    QSignalSpy spy(&v, &VisorTexto::KeyPress);
+    v.resize(300, 80);
+    v.show();
+    QStringList linhas;
+    for (int i = 0; i < 50; ++i)
+        linhas << QStringLiteral("linha %1").arg(i);
+    v.setTexto(linhas.join(QLatin1Char('\n')));
+    EXPECT_EQ(v.verticalScrollBar()->maximum(), 0); // nothing typed, nothing to scroll to
+    EXPECT_FALSE(v.verticalScrollBar()->isVisible());
 
-    enviarTecla(&v, Qt::Key_A, QStringLiteral("a"));
-    enviarTecla(&v, Qt::Key_Shift, QString(), Qt::ShiftModifier);
-    enviarTecla(&v, Qt::Key_Left, QString());
-    enviarTecla(&v, Qt::Key_Dead_Acute, QString());          // the dead key alone
-    enviarTecla(&v, Qt::Key_Escape, QStringLiteral("\x1b")); // left to the window
-    enviarTecla(&v, Qt::Key_Return, QStringLiteral("\r"));
-    enviarTecla(&v, Qt::Key_Eacute, QStringLiteral("é")); // composed by the keyboard layout
+    const int ateLinha10 = int(v.texto().indexOf(QStringLiteral("linha 10")));
+    for (int i = 1; i <= ateLinha10; ++i)
+        v.setDigitados(i);
+    const int maximo = v.verticalScrollBar()->maximum();
+    EXPECT_GT(maximo, 0);
+    EXPECT_EQ(v.verticalScrollBar()->value(), maximo); // the caret's line is in view
+    for (int i = ateLinha10 + 1; i <= v.texto().size(); ++i)
+        v.setDigitados(i);
+    EXPECT_GT(v.verticalScrollBar()->maximum(), maximo);
+    EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+}
 
-    ASSERT_EQ(spy.count(), 3);
-    EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("a"));
-    EXPECT_EQ(spy.at(1).at(0).toString(), QStringLiteral("\r"));
-    EXPECT_EQ(spy.at(2).at(0).toString(), QStringLiteral("é"));
+TEST(VisorTexto, KeysWithTextAreKeystrokesOthersAreNot)
+{
+    const struct
+    {
+        const char* caso;
+        int tecla;
+        const char* texto;
+        Qt::KeyboardModifiers mod;
+        const char* digitado; // null: no keystroke
+    } casos[] = {
+        {"letter", Qt::Key_A, "a", Qt::NoModifier, "a"},
+        {"Shift alone", Qt::Key_Shift, "", Qt::ShiftModifier, nullptr},
+        {"capital", Qt::Key_A, "A", Qt::ShiftModifier, "A"},
+        {"arrow", Qt::Key_Left, "", Qt::NoModifier, nullptr},
+        {"dead key alone", Qt::Key_Dead_Acute, "", Qt::NoModifier, nullptr},
+        {"Esc is the window's", Qt::Key_Escape, "\x1b", Qt::NoModifier, nullptr},
+        {"composed by the layout", Qt::Key_Eacute, "é", Qt::NoModifier, "é"},
+        {"Enter with text", Qt::Key_Return, "\r", Qt::NoModifier, "\r"},
+        {"Enter as X11 gives it", Qt::Key_Return, "", Qt::NoModifier, "\r"},
+        {"keypad Enter", Qt::Key_Enter, "", Qt::KeypadModifier, "\r"},
+        {"Shift+Enter", Qt::Key_Return, "", Qt::ShiftModifier, "\r"},
+        {"Alt+Enter", Qt::Key_Return, "", Qt::AltModifier, nullptr},
+        {"Alt+letter", Qt::Key_X, "x", Qt::AltModifier, nullptr},
+        {"Ctrl+letter", Qt::Key_B, "\x02", Qt::ControlModifier, nullptr},
+        {"Meta+letter", Qt::Key_A, "a", Qt::MetaModifier, nullptr},
+        {"AltGr as Ctrl+Alt", Qt::Key_Q, "/", Qt::ControlModifier | Qt::AltModifier, "/"},
+        {"AltGr on X11", Qt::Key_Question, "?", Qt::GroupSwitchModifier, "?"},
+        {"keypad digit", Qt::Key_1, "1", Qt::KeypadModifier, "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        VisorTexto v(VisorTexto::Modo::Digitacao);
+        v.setTexto(QStringLiteral("abc"));
+        QSignalSpy spy(&v, &VisorTexto::KeyPress);
+        enviarTecla(&v, c.tecla, QString::fromUtf8(c.texto), c.mod);
+        if (!c.digitado) {
+            EXPECT_EQ(spy.count(), 0);
+        } else {
+            ASSERT_EQ(spy.count(), 1);
+            EXPECT_EQ(spy.at(0).at(0).toString(), QString::fromUtf8(c.digitado));
+        }
+    }
 }
 
 TEST(VisorTexto, InputMethodTextIsAKeystroke)

@@ -10,6 +10,7 @@
 #include <StringConexao.h>
 #include <TestSupport.h>
 #include <Usuario.h>
+#include <UtilJanelas.h>
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -149,13 +151,14 @@ protected:
         tique();
     }
 
-    // Types the text key by key into the typing box; "\n" is the Enter key.
+    // Types the text key by key into the typing box; "\n" is the Enter key, sent without
+    // text as X11 sends it.
     void digitar(const QString& texto)
     {
         for (const QChar c : texto) {
             const bool enter = c == QLatin1Char('\n');
             QKeyEvent e(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
-                        enter ? QStringLiteral("\r") : QString(c));
+                        enter ? QString() : QString(c));
             QApplication::sendEvent(visor("TxtDigitado"), &e);
         }
     }
@@ -283,16 +286,74 @@ TEST_F(JanelaDigitacaoTest, KeysAreJudgedByExactCharacter)
 
 TEST_F(JanelaDigitacaoTest, EnterMatchesTheStoredLineBreak)
 {
+    const struct
+    {
+        const char* quebra;
+        int tecla;
+        const char* texto;
+        Qt::KeyboardModifiers mod;
+    } casos[] = {
+        {"\r\n", Qt::Key_Return, "", Qt::NoModifier},
+        {"\n", Qt::Key_Return, "\r", Qt::NoModifier},
+        {"\r", Qt::Key_Enter, "", Qt::KeypadModifier},
+        {"\r\n", Qt::Key_Return, "", Qt::ShiftModifier},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QByteArray(c.quebra).toPercentEncoding().constData());
+        ligar(ex1);
+        cnn().fExecuta(
+            QStringLiteral("UPDATE tblExercicios SET Exercicio = ? WHERE ID = ?"),
+            {QStringLiteral("a") + QString::fromLatin1(c.quebra) + QStringLiteral("b"), ex1});
+        dialogos = &DialogosRoteiro::instalarNovo();
+        abrir();
+        iniciar();
+        EXPECT_EQ(visor("TxtVisualizador")->texto(), QStringLiteral("a\nb"));
+        responder();
+        digitar(QStringLiteral("a"));
+        QKeyEvent enter(QEvent::KeyPress, c.tecla, c.mod, QString::fromLatin1(c.texto));
+        QApplication::sendEvent(visor("TxtDigitado"), &enter);
+        EXPECT_EQ(visor("TxtDigitado")->textoDigitado(), QStringLiteral("a\n"));
+        digitar(QStringLiteral("b"));
+        EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("0"));
+        ASSERT_EQ(dialogos->chamadas().size(), 1);
+        EXPECT_TRUE(dialogos->chamadas()[0].titulo.startsWith(QStringLiteral("Parabéns")));
+    }
+}
+
+TEST_F(JanelaDigitacaoTest, EnterStaysAKeystrokeInAWindowTheLoaderPrepared)
+{
+    // The loader makes Enter move to the next field; in the typing box it is a line break,
+    // and the focus must not move on to "Iniciar", where the next space would restart.
     cnn().fExecuta(QStringLiteral("UPDATE tblExercicios SET Exercicio = ? WHERE ID = ?"),
-                   {QStringLiteral("a\r\nb"), ex1});
+                   {QStringLiteral("a\r\nb c"), ex1});
     abrir();
+    Utilvar::fPreparaForm(janela.get());
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     iniciar();
-    EXPECT_EQ(visor("TxtVisualizador")->texto(), QStringLiteral("a\nb"));
+    ASSERT_EQ(QApplication::focusWidget(), visor("TxtDigitado"));
+
+    digitar(QStringLiteral("a\n"));
+    EXPECT_EQ(QApplication::focusWidget(), visor("TxtDigitado"));
+    EXPECT_EQ(visor("TxtDigitado")->textoDigitado(), QStringLiteral("a\n"));
     responder();
-    digitar(QStringLiteral("a\nb"));
+    digitar(QStringLiteral("b c"));
     EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("0"));
     ASSERT_EQ(dialogos->chamadas().size(), 1);
     EXPECT_TRUE(dialogos->chamadas()[0].titulo.startsWith(QStringLiteral("Parabéns")));
+}
+
+TEST_F(JanelaDigitacaoTest, AltAndCtrlKeysAreNoKeystrokes)
+{
+    abrir();
+    iniciar();
+    for (auto mod : {Qt::AltModifier, Qt::ControlModifier}) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, mod, QStringLiteral("a"));
+        QApplication::sendEvent(visor("TxtDigitado"), &e);
+    }
+    EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("0"));
+    EXPECT_EQ(dialogos->bips(), 0);
+    EXPECT_TRUE(visor("TxtDigitado")->textoDigitado().isEmpty());
 }
 
 TEST_F(JanelaDigitacaoTest, PassingTheLastExerciseLeavesTheWindowIdle)
@@ -348,6 +409,9 @@ TEST_F(JanelaDigitacaoTest, FailRecordsTheAttemptAndChangesNothingElse)
                                    "Aprovado FROM tblHistoricoExercicio"))
                   .toString(),
               QStringLiteral("1|2|0.0|0"));
+    // The last character shows as typed too; the typing box is empty.
+    EXPECT_EQ(visor("TxtVisualizador")->digitados(), 3);
+    EXPECT_TRUE(visor("TxtDigitado")->textoDigitado().isEmpty());
     // The clock runs on; every further key is a miss until a restart.
     EXPECT_TRUE(relogioJanela()->isActive());
     digitar(QStringLiteral("f"));
