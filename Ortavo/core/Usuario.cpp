@@ -61,10 +61,10 @@ bool Usuario::fGravar(bool New)
 bool Usuario::fGravarExercicioConcluido(int* Proximo)
 {
     int proximo = -1;
+    const int atual = m_exercicio->ID;
     try {
         Gravacao::emTransacao([&](Conexil::ConexaoBD& cnn) {
             const int tipo = m_exercicio->TipoIDX();
-            const int atual = m_exercicio->ID;
             Conexil::Registros r = cnn.fExecuta(
                 QStringLiteral("SELECT MIN(ID) AS M FROM tblExercicios WHERE Tipo = ? AND ID > ?"),
                 {tipo, atual});
@@ -89,9 +89,23 @@ bool Usuario::fGravarExercicioConcluido(int* Proximo)
         throw;
     }
     m_notaGravada = Nota;
+    // The links in memory follow the stored one, so a later fGravar writes the advance back.
+    for (UsuarioExercicio& link : *m_links) {
+        if (link.ID_Exercicio == atual)
+            link.ID_Exercicio = proximo;
+    }
     if (Proximo)
         *Proximo = proximo;
     return true;
+}
+
+void Usuario::fAssumirGravacao(const Usuario& copia)
+{
+    Nota = copia.Nota;
+    m_notaGravada = copia.m_notaGravada;
+    m_links->Clear();
+    for (const UsuarioExercicio& link : *copia.m_links)
+        m_links->Add(link);
 }
 
 bool Usuario::fCarregar(int id)

@@ -55,6 +55,9 @@ public:
     // stores Nota, in one transaction; *Proximo gets the next ID (-1 past the last) only on
     // success. On failure Nota goes back to the value last loaded or stored.
     bool fGravarExercicioConcluido(int* Proximo);
+    // Takes the score and the links of a copy of this user that was just saved through
+    // fGravarExercicioConcluido.
+    void fAssumirGravacao(const Usuario& copia);
     // Loads the user row and his links; true when the user exists.
     bool fCarregar(int id);
     // Clears, then loads the first user (by ID) matching the condition.

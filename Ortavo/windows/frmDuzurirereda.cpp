@@ -321,7 +321,7 @@ void frmDuzurirereda::aprovado(const FimExercicio& fim)
                             true);
         return;
     }
-    usuario.Nota = copia->Nota;
+    usuario.fAssumirGravacao(*copia);
 
     ex.fCarregar(proximo);
     iniciar();

@@ -312,6 +312,33 @@ TEST_F(UsuarioBanco, AvancaParaOProximoDoMesmoTipoEAlemDoUltimo)
     EXPECT_EQ(depois.Exercicio().ID, musA);
 }
 
+TEST_F(UsuarioBanco, OAvancoGravadoSobreviveAUmaGravacaoPosterior)
+{
+    Usuario u;
+    const int id = novoUsuario(u);
+    ASSERT_TRUE(u.fCarregar(id));
+    ASSERT_TRUE(u.fCarregarExercicio(0));
+    int proximo = 0;
+    ASSERT_TRUE(u.fGravarExercicioConcluido(&proximo));
+    ASSERT_EQ(proximo, digB);
+
+    // A copy saved elsewhere hands its state back; saving the user then keeps the advance.
+    const std::unique_ptr<Usuario> copia = u.fCopy();
+    copia->Nota += 3;
+    ASSERT_TRUE(copia->Exercicio().fCarregar(digB));
+    ASSERT_TRUE(copia->fGravarExercicioConcluido(&proximo));
+    ASSERT_EQ(proximo, digC);
+    u.fAssumirGravacao(*copia);
+    EXPECT_EQ(u.Nota, copia->Nota);
+
+    u.Nome_Completo = QStringLiteral("Outro Nome");
+    ASSERT_TRUE(u.fGravar(false));
+    EXPECT_EQ(contar("tblUsuarioExercicio", "ID_Usuario = ? AND ID_Exercicio = ?", {id, digC}), 1);
+    EXPECT_EQ(contar("tblUsuarioExercicio", "ID_Usuario = ? AND ID_Exercicio = ?", {id, musA}), 1);
+    EXPECT_EQ(contar("tblUsuarioExercicio"), 2);
+    EXPECT_EQ(valor("SELECT Nota FROM tblUsuarios WHERE ID = ?", {id}).toDouble(), 15.5);
+}
+
 TEST_F(UsuarioBanco, SemVinculoDoExercicioConcluidoNenhumVinculoMuda)
 {
     Usuario u;
