@@ -49,6 +49,9 @@ frmLogin::frmLogin(QWidget* pai) : QDialog(pai)
     // The skin draws the caption: no minimise, maximise or close button under any window
     // manager; a close it still sends (Alt+F4) counts as "Cancelar".
     auto* barra = new Tegmor::BarraTitulo(this);
+    QFont fonteTitulo(QStringLiteral("Verdana"));
+    fonteTitulo.setBold(true);
+    barra->setFont(fonteTitulo);
     skin->setCaption(QStringLiteral("Login"));
     const int y0 = barra->height(); // the client area starts below the caption
     setFixedSize(px(4950), y0 + px(2700));

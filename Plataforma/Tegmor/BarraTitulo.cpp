@@ -24,7 +24,7 @@ BarraTitulo::BarraTitulo(QWidget* janela) : QLabel(janela), m_janela(janela)
     cores.setColor(QPalette::WindowText, Qt::white);
     setPalette(cores);
     setContentsMargins(8, 0, 8, 0);
-    setFixedHeight(fontMetrics().height() + 12);
+    ajustarAltura();
 
     // Qt::Dialog keeps a parentless window centred; the window manager adds nothing.
     janela->setWindowFlags((janela->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
@@ -44,9 +44,23 @@ BarraTitulo::BarraTitulo(QWidget* janela) : QLabel(janela), m_janela(janela)
     ajustar();
 }
 
+void BarraTitulo::ajustarAltura()
+{
+    setFixedHeight(fontMetrics().height() + 12);
+}
+
+void BarraTitulo::changeEvent(QEvent* evento)
+{
+    QLabel::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) {
+        ajustarAltura();
+        ajustar();
+    }
+}
+
 void BarraTitulo::ajustar()
 {
-    if (!m_janela)
+    if (!m_janela || !m_moldura)
         return;
     setGeometry(0, 0, m_janela->width(), height());
     m_moldura->setGeometry(m_janela->rect());

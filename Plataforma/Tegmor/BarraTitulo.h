@@ -18,6 +18,7 @@ public:
     explicit BarraTitulo(QWidget* janela);
 
 protected:
+    void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
@@ -25,9 +26,10 @@ protected:
 
 private:
     void ajustar();
+    void ajustarAltura();
 
     QPointer<QWidget> m_janela;
-    QWidget* m_moldura;
+    QWidget* m_moldura = nullptr; // made after the bar itself
     bool m_arrastando = false;
     QPoint m_origem; // where the press was, relative to the window
 };

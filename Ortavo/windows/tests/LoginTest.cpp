@@ -224,6 +224,7 @@ TEST_F(Login, SemBotoesDeJanelaECaptionLogin)
     auto* barra = l->findChild<QLabel*>("titulo");
     ASSERT_TRUE(barra);
     EXPECT_EQ(barra->text(), QStringLiteral("Login"));
+    EXPECT_EQ(barra->font().family(), QStringLiteral("Verdana"));
     // The client area of 4950 x 2700 twips lies below the caption; every control fits in it.
     EXPECT_EQ(l->size(), QSize(330, 180 + barra->height()));
     for (auto* w : l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

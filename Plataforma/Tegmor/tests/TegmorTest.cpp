@@ -223,6 +223,14 @@ TEST(BarraTitulo, JanelaSemBotoesDoGerenciadorComOTituloNoTopo)
     janela.resize(400, 200);
     EXPECT_EQ(barra->text(), QStringLiteral("Outro"));
     EXPECT_EQ(barra->width(), 400);
+    // A larger caption font makes a taller bar.
+    const int altura = barra->height();
+    QFont grande = barra->font();
+    grande.setPointSize(grande.pointSize() * 2);
+    barra->setFont(grande);
+    EXPECT_GT(barra->height(), altura);
+    EXPECT_EQ(barra->width(), 400);
+
     // The outline covers the window and lets the mouse through to the controls.
     auto* moldura = janela.findChild<QFrame*>("moldura");
     ASSERT_TRUE(moldura);
