@@ -2,6 +2,7 @@
 
 #include "PreVisualizacaoTeclas.h"
 
+#include <BarraTitulo.h>
 #include <Conexao.h>
 #include <Conexoes.h>
 #include <Declaracoes.h>
@@ -43,16 +44,21 @@ void aviso(const QString& texto, const QString& titulo, Utilvar::Icone icone)
 frmLogin::frmLogin(QWidget* pai) : QDialog(pai)
 {
     setObjectName(kJanela);
-    // Caption only: no minimise, maximise or close button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(px(4950), px(2700));
-
+    setWindowFlags(Qt::Dialog);
     auto* skin = new Tegmor::Tegmor(this);
+    // The skin draws the caption: no minimise, maximise or close button under any window
+    // manager; a close it still sends (Alt+F4) counts as "Cancelar".
+    auto* barra = new Tegmor::BarraTitulo(this);
+    QFont fonteTitulo(QStringLiteral("Verdana"));
+    fonteTitulo.setBold(true);
+    barra->setFont(fonteTitulo);
     skin->setCaption(QStringLiteral("Login"));
+    const int y0 = barra->height(); // the client area starts below the caption
+    setFixedSize(px(4950), y0 + px(2700));
 
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(12, 14, 48, 48);
+    imgLogo->setGeometry(12, y0 + 14, 48, 48);
     imgLogo->setPixmap(QPixmap(caminhoRecurso(QStringLiteral("LOGO"), QStringLiteral("BITMAP")))
                            .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imgLogo->setCursor(Qt::PointingHandCursor);
@@ -62,29 +68,29 @@ frmLogin::frmLogin(QWidget* pai) : QDialog(pai)
     const int xRotulo = 72, xCampo = 148, largura = width() - xCampo - 12;
     lblUsuario = new QLabel(QStringLiteral("Usuário:"), this);
     lblUsuario->setObjectName(QStringLiteral("lblUsuário"));
-    lblUsuario->setGeometry(xRotulo, 14, xCampo - xRotulo, 24);
+    lblUsuario->setGeometry(xRotulo, y0 + 14, xCampo - xRotulo, 24);
     TxtUsuario = new QLineEdit(this);
     TxtUsuario->setObjectName(QStringLiteral("TxtUsuário"));
-    TxtUsuario->setGeometry(xCampo, 14, largura, 24);
+    TxtUsuario->setGeometry(xCampo, y0 + 14, largura, 24);
     lblUsuario->setBuddy(TxtUsuario);
 
     lblSenha = new QLabel(QStringLiteral("Senha:"), this);
     lblSenha->setObjectName(QStringLiteral("lblSenha"));
-    lblSenha->setGeometry(xRotulo, 46, xCampo - xRotulo, 24);
+    lblSenha->setGeometry(xRotulo, y0 + 46, xCampo - xRotulo, 24);
     TxtSenha = new QLineEdit(this);
     TxtSenha->setObjectName(QStringLiteral("TxtSenha"));
     TxtSenha->setEchoMode(QLineEdit::Password);
     TxtSenha->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    TxtSenha->setGeometry(xCampo, 46, largura, 24);
+    TxtSenha->setGeometry(xCampo, y0 + 46, largura, 24);
     lblSenha->setBuddy(TxtSenha);
 
     lblConexao = new QLabel(QStringLiteral("Conexão: "), this);
     lblConexao->setObjectName(QStringLiteral("lblConexao"));
-    lblConexao->setGeometry(xRotulo, 78, xCampo - xRotulo, 24);
+    lblConexao->setGeometry(xRotulo, y0 + 78, xCampo - xRotulo, 24);
     slvCnn = new Selvano::Selvano(this);
     slvCnn->setObjectName(QStringLiteral("slvCnn"));
     slvCnn->setShowColumn(QStringLiteral("0"));
-    slvCnn->setGeometry(xCampo, 80, largura, slvCnn->height());
+    slvCnn->setGeometry(xCampo, y0 + 80, largura, slvCnn->height());
     slvCnn->setAccessibleName(QStringLiteral("Conexão"));
     lblConexao->hide();
     slvCnn->hide();
@@ -121,11 +127,20 @@ void frmLogin::Form_Load()
     slvCnn->show();
 }
 
+void frmLogin::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    m_focoAoAtivar = true;
+}
+
 void frmLogin::changeEvent(QEvent* evento)
 {
     QDialog::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+    // Once per show: coming back from a message box keeps the focus the handler gave.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && m_focoAoAtivar) {
+        m_focoAoAtivar = false;
         TxtUsuario->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void frmLogin::closeEvent(QCloseEvent* evento)

@@ -29,6 +29,7 @@ public:
     void cmdCancelar_Click();
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -48,6 +49,7 @@ private:
     Tegmor::MyButton* cmdCancelar;
     QLabel* imgLogo;
     bool m_entrando = false;
+    bool m_focoAoAtivar = true;
 };
 
 } // namespace Ortavo

@@ -58,7 +58,9 @@ frmSplash::frmSplash(QWidget* pai) : QDialog(pai)
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Frame1->setGeometry(width() - 330, 196, 300, 64);
+    // The login window is centred over the splash: the version box and the status line stay
+    // clear of the middle so both remain readable behind it.
+    Frame1->setGeometry(width() - 330, 40, 300, 64);
     txtVersion = new QPlainTextEdit(Frame1);
     txtVersion->setObjectName(QStringLiteral("txtVersion"));
     txtVersion->setReadOnly(true);
@@ -71,7 +73,10 @@ frmSplash::frmSplash(QWidget* pai) : QDialog(pai)
     caixa->addWidget(txtVersion);
 
     lblMsg = rotulo(this, "lblMsg", QStringLiteral("Iniciando ..."), 10, true, azul);
-    lblMsg->setGeometry(40, 196, width() - 400, 26);
+    lblMsg->setStyleSheet(QStringLiteral("color: %1; background: rgba(255, 255, 255, 190); "
+                                         "border-top: 1px solid #A9B8C8; padding-left: 40px;")
+                              .arg(azul.name()));
+    lblMsg->setGeometry(0, height() - 32, width(), 32);
     lblMsg->setAccessibleName(QStringLiteral("Situação"));
 
     m_tegmor = new Tegmor::Tegmor(this);

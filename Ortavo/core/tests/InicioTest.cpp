@@ -7,6 +7,7 @@
 #include <Funcoes.h>
 #include <Janelas.h>
 #include <Update.h>
+#include <Usuario.h>
 #include <Utilvar.h>
 
 #include <QDialog>
@@ -352,4 +353,77 @@ TEST_F(Inicio, FinalizaChamadoDeNovoDuranteODescarregamentoNaoRepete)
     fFinaliza(false);
     processarExclusoes();
     EXPECT_EQ(saidas, QList<int>{0});
+}
+
+namespace {
+
+// Each step of the shutdown as it is seen: what is still open or alive at that moment.
+QStringList passosFinaliza;
+
+QString estado()
+{
+    return QStringLiteral(" cnn=%1 lib=%2 update=%3")
+        .arg(Conexil::conexaoGlobal().Cnn().estaAberta())
+        .arg(Utilvar::global().Conexao() != nullptr)
+        .arg(gUpdate() != nullptr);
+}
+
+class JanelaObservada : public QDialog
+{
+protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        QDialog::hideEvent(e);
+        passosFinaliza << objectName() + estado();
+    }
+};
+
+class LancadorObservado : public Utilvar::Lancador
+{
+public:
+    bool iniciarPrograma(const QString&, const QStringList& argumentos) override
+    {
+        passosFinaliza << argumentos.join(' ') + estado();
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(Inicio, FinalizaSegueAOrdemDosPassos)
+{
+    passosFinaliza.clear();
+    registrarJanela<JanelaObservada>("frmA");
+    registrarJanela<JanelaObservada>("frmB");
+    gFuncoes().fLoadForm("frmA", 0, false);
+    gFuncoes().fLoadForm("frmB", 0, false);
+    QFile(pastaPrograma() + "/teste.ozw").open(QIODevice::WriteOnly);
+    Conexil::conexaoGlobal().StringConexao =
+        "Provider=SQLite;Data Source=" + pastaPrograma() + "/teste.ozw";
+    Conexil::conexaoGlobal().fAbrir();
+    Utilvar::global().setConexao(&Conexil::conexaoGlobal().Cnn());
+    QObject::connect(&gUsuario(), &QObject::destroyed,
+                     [] { passosFinaliza << "gUsuario" + estado(); });
+    QObject::connect(&gConfiguracao(), &QObject::destroyed,
+                     [] { passosFinaliza << "gConfiguracao" + estado(); });
+    QObject::connect(gUpdate(), &QObject::destroyed, [] { passosFinaliza << "gUpdate"; });
+    Utilvar::Lancador::instalar(std::make_unique<LancadorObservado>());
+    QFile programa(pastaPrograma() + "/" +
+                   QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+    programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner);
+    programa.close();
+    instalarTerminador([](int codigo) { passosFinaliza << QStringLiteral("fim %1").arg(codigo); });
+
+    fFinaliza(true);
+
+    EXPECT_EQ(passosFinaliza, (QStringList{
+                                  "frmA cnn=1 lib=1 update=1",
+                                  "frmB cnn=1 lib=1 update=1",
+                                  "gUsuario cnn=0 lib=1 update=1",
+                                  "gConfiguracao cnn=0 lib=0 update=1",
+                                  "gUpdate",
+                                  "-update cnn=0 lib=0 update=0",
+                                  "fim 0",
+                              }));
 }

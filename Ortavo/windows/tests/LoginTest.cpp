@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -210,6 +211,52 @@ TEST_F(Login, FecharEOMesmoQueCancelar)
     EXPECT_FALSE(login()->isVisible());
     EXPECT_TRUE(gFinalizando);
     EXPECT_NE(janelaCarregada("frmLogin"), nullptr); // hidden, not unloaded
+}
+
+TEST_F(Login, SemBotoesDeJanelaECaptionLogin)
+{
+    auto* l = abrir();
+    const Qt::WindowFlags f = l->windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::FramelessWindowHint));
+    for (const auto botao :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(f.testFlag(botao));
+    auto* barra = l->findChild<QLabel*>("titulo");
+    ASSERT_TRUE(barra);
+    EXPECT_EQ(barra->text(), QStringLiteral("Login"));
+    EXPECT_EQ(barra->font().family(), QStringLiteral("Verdana"));
+    // The client area of 4950 x 2700 twips lies below the caption; every control fits in it.
+    EXPECT_EQ(l->size(), QSize(330, 180 + barra->height()));
+    for (auto* w : l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == barra || w->objectName() == "moldura" || !w->isVisible())
+            continue;
+        EXPECT_GE(w->y(), barra->height()) << w->objectName().toStdString();
+        EXPECT_TRUE(l->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Login, FocoDadoPeloAvisoFicaDepoisDeFecharACaixa)
+{
+    auto* l = abrir();
+    EXPECT_EQ(QApplication::focusWidget(), usuario());
+    senha()->setFocus();
+    // A real message box takes the activation and gives it back.
+    QDialog caixa(l);
+    caixa.setModal(true);
+    caixa.show();
+    QApplication::setActiveWindow(&caixa);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
+    caixa.hide();
+    QApplication::setActiveWindow(l);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+    EXPECT_EQ(QApplication::focusWidget(), senha());
+
+    // Shown anew, the window starts at the user name again.
+    l->hide();
+    l->show();
+    QApplication::setActiveWindow(l);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+    EXPECT_EQ(QApplication::focusWidget(), usuario());
 }
 
 TEST_F(Login, CriarNovaCriaSalvaESelecionaANova)

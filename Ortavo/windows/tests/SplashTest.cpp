@@ -5,6 +5,7 @@
 #include <Janelas.h>
 #include <JanelasDoPrograma.h>
 #include <Utilvar.h>
+#include <frmLogin.h>
 #include <frmSplash.h>
 
 #include <QApplication>
@@ -79,4 +80,27 @@ TEST_F(Splash, CadaMensagemEPintadaAntesDeVoltar)
     }
     if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
         splash->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/splash.png");
+}
+
+TEST_F(Splash, VersaoEMensagemFicamVisiveisAtrasDoLogin)
+{
+    gFuncoes().fLoadForm("frmSplash", 0, true);
+    auto* splash = qobject_cast<frmSplash*>(janelaCarregada("frmSplash"));
+    ASSERT_TRUE(splash);
+    // Both windows are centred on the screen: the login covers the middle of the splash.
+    frmLogin login;
+    const QRect coberta(
+        QPoint((splash->width() - login.width()) / 2, (splash->height() - login.height()) / 2),
+        login.size());
+    auto* msg = splash->findChild<QLabel*>("lblMsg");
+    auto* versao = splash->findChild<QWidget*>("Frame1");
+    for (QWidget* w : {static_cast<QWidget*>(msg), versao}) {
+        EXPECT_FALSE(coberta.intersects(w->geometry())) << w->objectName().toStdString();
+        EXPECT_TRUE(splash->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+    for (const char* t : {"Verificando atualização...", "Verificando usuário e senha ... ",
+                          "Carregando formulário principal"}) {
+        msg->setText(QString::fromUtf8(t));
+        EXPECT_LE(msg->sizeHint().width(), msg->width()) << t;
+    }
 }

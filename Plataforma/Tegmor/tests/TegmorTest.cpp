@@ -1,14 +1,18 @@
 #include "Tegmor.h"
+#include "BarraTitulo.h"
 #include "FolhaSkin.h"
 #include "MyButton.h"
 
 #include <ErroCom.h>
 #include <TestSupport.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -193,4 +197,65 @@ TEST(SkinPadrao, BotaoDaSkinDesenhaAFigura)
     const QColor borda = img.pixelColor(0, img.height() / 2);
     EXPECT_LT(borda.lightness(), 180);
     EXPECT_GT(img.pixelColor(img.width() / 2, 3).lightness(), 200);
+}
+
+TEST(BarraTitulo, JanelaSemBotoesDoGerenciadorComOTituloNoTopo)
+{
+    QDialog janela;
+    janela.setWindowFlags(Qt::Dialog);
+    auto* skin = new Tegmor::Tegmor(&janela);
+    auto* barra = new Tegmor::BarraTitulo(&janela);
+    skin->setCaption("Login");
+    janela.resize(300, 200);
+    janela.show();
+
+    const Qt::WindowFlags f = janela.windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog);
+    for (const auto botao :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_FALSE(f.testFlag(botao));
+    EXPECT_EQ(barra->text(), QStringLiteral("Login"));
+    EXPECT_EQ(barra->geometry(), QRect(0, 0, 300, barra->height()));
+    EXPECT_GE(barra->height(), barra->fontMetrics().height());
+
+    skin->setCaption("Outro");
+    janela.resize(400, 200);
+    EXPECT_EQ(barra->text(), QStringLiteral("Outro"));
+    EXPECT_EQ(barra->width(), 400);
+    // A larger caption font makes a taller bar.
+    const int altura = barra->height();
+    QFont grande = barra->font();
+    grande.setPointSize(grande.pointSize() * 2);
+    barra->setFont(grande);
+    EXPECT_GT(barra->height(), altura);
+    EXPECT_EQ(barra->width(), 400);
+
+    // The outline covers the window and lets the mouse through to the controls.
+    auto* moldura = janela.findChild<QFrame*>("moldura");
+    ASSERT_TRUE(moldura);
+    EXPECT_EQ(moldura->geometry(), janela.rect());
+    EXPECT_TRUE(moldura->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+TEST(BarraTitulo, ArrastarMoveAJanela)
+{
+    QDialog janela;
+    auto* barra = new Tegmor::BarraTitulo(&janela);
+    janela.resize(300, 200);
+    janela.move(100, 100);
+    janela.show();
+    const QPoint inicio = janela.pos();
+    const QPointF local(20, 5);
+    const QPointF global = barra->mapToGlobal(local);
+    QMouseEvent aperta(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(barra, &aperta);
+    QMouseEvent move(QEvent::MouseMove, local + QPointF(40, 30), global + QPointF(40, 30),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(barra, &move);
+    QMouseEvent solta(QEvent::MouseButtonRelease, local + QPointF(40, 30), global + QPointF(40, 30),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(barra, &solta);
+    EXPECT_EQ(janela.pos(), inicio + QPoint(40, 30));
 }
