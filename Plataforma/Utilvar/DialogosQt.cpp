@@ -5,11 +5,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -65,7 +68,28 @@ QMessageBox::Icon iconeDe(Icone i)
     return QMessageBox::NoIcon;
 }
 
-QWidget* paiPadrao(QWidget* pai) { return pai ? pai : QApplication::activeWindow(); }
+QWidget* paiPadrao(QWidget* pai)
+{
+    return pai ? pai : QApplication::activeWindow();
+}
+
+// A short text makes a narrow box, and the window manager then cuts a longer title
+// ("Campo O...igatório!"). The box cannot be given a minimum width directly (it sizes itself
+// when shown), so its grid gets a spacer as wide as the title and the frame's buttons.
+void reservarLarguraDoTitulo(QMessageBox& caixa)
+{
+    auto* grade = qobject_cast<QGridLayout*>(caixa.layout());
+    if (!grade)
+        return;
+    QFont fonte = caixa.font();
+    fonte.setBold(true);
+    constexpr int kBotoesDaMoldura = 140;
+    const int largura =
+        QFontMetrics(fonte).horizontalAdvance(caixa.windowTitle()) + kBotoesDaMoldura;
+    grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   grade->rowCount(), 0, 1, grade->columnCount());
+}
+
 } // namespace
 
 Resposta DialogosQt::mensagem(const Mensagem& m, QWidget* pai)
@@ -83,6 +107,7 @@ Resposta DialogosQt::mensagem(const Mensagem& m, QWidget* pai)
     // Esc answers Cancel where there is one, else the only button.
     if (criados.size() == 1)
         caixa.setEscapeButton(criados.first());
+    reservarLarguraDoTitulo(caixa);
     caixa.exec();
     const int i = criados.indexOf(static_cast<QPushButton*>(caixa.clickedButton()));
     if (i < 0) {
@@ -182,6 +207,9 @@ int DialogosQt::pesquisar(const ListaPesquisa& lista, QWidget* pai)
     return sel.isEmpty() || tabela->isRowHidden(sel.first().row()) ? -1 : sel.first().row();
 }
 
-void DialogosQt::bip() { QApplication::beep(); }
+void DialogosQt::bip()
+{
+    QApplication::beep();
+}
 
 } // namespace Utilvar

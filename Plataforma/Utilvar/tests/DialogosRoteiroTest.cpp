@@ -1,8 +1,13 @@
 #include <DialogosQt.h>
 #include <DialogosRoteiro.h>
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 using namespace Utilvar;
 
@@ -12,7 +17,8 @@ TEST(DialogosRoteiro, AnswersInOrderAndRecordsCalls)
     d.responderMensagem(Resposta::Sim);
     d.responderEntrada(QStringLiteral("Rede"));
     d.responderPesquisa(2);
-    EXPECT_EQ(dialogos().mensagem("Continuar?", "Aviso!", Botoes::SimNao, Icone::Pergunta), Resposta::Sim);
+    EXPECT_EQ(dialogos().mensagem("Continuar?", "Aviso!", Botoes::SimNao, Icone::Pergunta),
+              Resposta::Sim);
     EXPECT_EQ(dialogos().entrada("Nome?", "Conexão?", ""), std::optional<QString>("Rede"));
     EXPECT_EQ(dialogos().pesquisar({"t", {"ID"}, {{"1"}, {"2"}, {"3"}}}), 2);
     dialogos().bip();
@@ -67,4 +73,25 @@ TEST(DialogosQt, FilterTextBecomesQtFilter)
     EXPECT_EQ(DialogosQt::filtroQt("Banco SQLite|*.ozw;*.db|Todos|*.*"),
               QStringLiteral("Banco SQLite (*.ozw *.db);;Todos (*.*)"));
     EXPECT_EQ(DialogosQt::filtroQt("Imagens (*.png)"), QStringLiteral("Imagens (*.png)"));
+}
+
+TEST(DialogosQt, ShortMessageBoxIsWideEnoughForItsTitle)
+{
+    const QString titulo = QStringLiteral("Campo Obrigatório! Campo Obrigatório!");
+    int largura = 0;
+    int necessaria = 0;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        QFont fonte = caixa->font();
+        fonte.setBold(true);
+        necessaria = QFontMetrics(fonte).horizontalAdvance(titulo);
+        largura = caixa->width();
+        caixa->buttons().first()->click();
+    });
+    DialogosQt d;
+    EXPECT_EQ(d.mensagem({QStringLiteral("Ok."), titulo, Botoes::Ok, Icone::Exclamacao}, nullptr),
+              Resposta::Ok);
+    // Room for the title in a bold caption font beside the frame's three buttons.
+    EXPECT_GE(largura, necessaria + 120);
 }
