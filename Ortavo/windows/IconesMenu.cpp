@@ -3,6 +3,7 @@
 #include <UtilArquivos.h>
 
 #include <QDir>
+#include <QFont>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -33,26 +34,31 @@ QImage IconesMenu::desenharPadrao(bool selecionado)
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // A key cap; the selected one is lit and carries an arrow.
+    // A key cap seen from the front, its skirt below the lit top face; the selected one is
+    // orange and carries an arrow instead of the letter.
     const QColor borda = selecionado ? QColor(0xB3, 0x5C, 0x00) : QColor(0x2E, 0x4A, 0x7A);
     const QColor face = selecionado ? QColor(0xFF, 0xC8, 0x57) : QColor(0xC9, 0xD8, 0xF0);
     p.setPen(QPen(borda, 1));
-    p.setBrush(face);
-    p.drawRoundedRect(QRectF(1.5, 2.5, 13, 11), 2.5, 2.5);
+    p.setBrush(borda.lighter(selecionado ? 130 : 160));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2.5, 2.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 150));
-    p.drawRoundedRect(QRectF(3, 4, 10, 4), 1.5, 1.5);
+    p.setBrush(face);
+    p.drawRoundedRect(QRectF(3, 2.5, 10, 9), 2, 2);
     if (selecionado) {
         QPainterPath seta;
-        seta.moveTo(6, 5);
-        seta.lineTo(11, 8);
-        seta.lineTo(6, 11);
+        seta.moveTo(6, 4);
+        seta.lineTo(10.5, 7);
+        seta.lineTo(6, 10);
         seta.closeSubpath();
         p.setBrush(borda);
         p.drawPath(seta);
     } else {
-        p.setBrush(borda);
-        p.drawRect(QRectF(5, 9, 6, 1.5));
+        QFont fonte(QStringLiteral("DejaVu Sans"));
+        fonte.setPixelSize(9);
+        fonte.setBold(true);
+        p.setFont(fonte);
+        p.setPen(borda);
+        p.drawText(QRectF(3, 2, 10, 9), Qt::AlignCenter, QStringLiteral("a"));
     }
     return img;
 }
