@@ -3,8 +3,10 @@
 #include "StringConexao.h"
 
 #include <Dialogos.h>
+#include <PastaPrograma.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace Conexil {
 
@@ -52,9 +54,17 @@ void Conexao::fFechar()
 
 QString Conexao::fPedeStringConexao(QWidget* pai) const
 {
+    // Start where the database most likely is: beside this connection's file, else in the
+    // program's own database folder.
+    const QString atual = StringConexao::ler(this->StringConexao).arquivo();
+    QString pasta = atual.isEmpty() ? QString() : QFileInfo(atual).absolutePath();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        pasta = Com::pastaPrograma() + QStringLiteral("/banco");
+    if (!QFileInfo(pasta).isDir())
+        pasta = Com::pastaPrograma();
     const QString arquivo = Utilvar::dialogos().abrirArquivo(
         QStringLiteral("Selecione o banco de dados"),
-        QStringLiteral("Bancos de dados|*.ozw;*.mdb;*.db;*.sqlite|Todos os arquivos|*"), QString(),
+        QStringLiteral("Bancos de dados|*.ozw;*.mdb;*.db;*.sqlite|Todos os arquivos|*"), pasta,
         pai);
     if (arquivo.isEmpty())
         return QString();

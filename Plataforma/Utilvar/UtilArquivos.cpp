@@ -2,7 +2,8 @@
 
 #include "Dialogos.h"
 
-#include <QCoreApplication>
+#include <PastaPrograma.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +12,7 @@ namespace Utilvar {
 
 QString pastaPrograma()
 {
-    const QString pasta = qEnvironmentVariable("ORTAVO_PASTA");
-    if (!pasta.isEmpty())
-        return QDir::cleanPath(pasta);
-    return QCoreApplication::applicationDirPath();
+    return Com::pastaPrograma();
 }
 
 bool fExisteArquivo(const QString& caminho)

@@ -5,7 +5,9 @@
 #include <DialogosRoteiro.h>
 #include <ErroCom.h>
 
+#include <QDir>
 #include <QSettings>
+#include <QTemporaryDir>
 
 using namespace Conexil;
 
@@ -131,4 +133,34 @@ TEST(Conexao, AsksForADatabaseFile)
         EXPECT_TRUE(d.chamadas()[0].texto.contains("*.ozw"));
     }
     Utilvar::Dialogos::instalar(nullptr);
+}
+
+TEST(Conexao, DatabaseChooserStartsBesideTheDatabase)
+{
+    QTemporaryDir programa;
+    ASSERT_TRUE(QDir(programa.path()).mkpath("banco"));
+    ASSERT_TRUE(QDir(programa.path()).mkpath("outra"));
+    qputenv("ORTAVO_PASTA", programa.path().toUtf8());
+    struct Caso
+    {
+        QString stringConexao;
+        QString pasta;
+    };
+    const Caso casos[] = {
+        {"", programa.path() + "/banco"},
+        {"Provider=SQLite;Data Source=" + programa.path() + "/outra/x.ozw",
+         programa.path() + "/outra"},
+        {"Provider=SQLite;Data Source=/nao/existe/x.ozw", programa.path() + "/banco"},
+    };
+    for (const Caso& c : casos) {
+        auto& d = Utilvar::DialogosRoteiro::instalarNovo();
+        d.responderArquivo(QString());
+        Conexao cnn;
+        cnn.StringConexao = c.stringConexao;
+        EXPECT_EQ(cnn.fPedeStringConexao(), QString());
+        ASSERT_EQ(d.chamadas().size(), 1);
+        EXPECT_EQ(d.chamadas()[0].padrao, c.pasta) << c.stringConexao.toStdString();
+    }
+    Utilvar::Dialogos::instalar(nullptr);
+    qunsetenv("ORTAVO_PASTA");
 }
