@@ -1,7 +1,6 @@
 #include "VisorTexto.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -102,6 +101,8 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
         setFocusPolicy(Qt::StrongFocus);
         viewport()->setFocusProxy(this);
         setAttribute(Qt::WA_InputMethodEnabled);
+        // Enter is a keystroke here, not the prepared window's move to the next field.
+        setProperty("recebeEnter", true);
     } else {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -112,11 +113,7 @@ VisorTexto::VisorTexto(Modo modo, QWidget* pai) : QAbstractScrollArea(pai), m_mo
     connect(m_sinal, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
 }
 
-VisorTexto::~VisorTexto()
-{
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
-}
+VisorTexto::~VisorTexto() = default;
 
 void VisorTexto::setTexto(const QString& texto)
 {
@@ -406,31 +403,13 @@ QVariant VisorTexto::inputMethodQuery(Qt::InputMethodQuery consulta) const
 void VisorTexto::focusInEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusInEvent(evento);
-    // Enter is a keystroke here, but the form loader's Enter-moves-to-the-next-field filter
-    // on the application would see it first; the latest application filter runs first.
-    if (m_modo == Modo::Digitacao && QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void VisorTexto::focusOutEvent(QFocusEvent* evento)
 {
     QAbstractScrollArea::focusOutEvent(evento);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeEventFilter(this);
     viewport()->update(retanguloCursor().toAlignedRect().adjusted(-1, -1, 1, 1));
-}
-
-bool VisorTexto::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == this && evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            keyPressEvent(tecla);
-            return true;
-        }
-    }
-    return QAbstractScrollArea::eventFilter(alvo, evento);
 }
 
 bool VisorTexto::viewportEvent(QEvent* evento)

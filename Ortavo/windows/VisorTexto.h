@@ -66,7 +66,6 @@ protected:
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
     bool viewportEvent(QEvent* evento) override;
 
 private:

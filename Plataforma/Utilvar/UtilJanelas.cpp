@@ -263,6 +263,8 @@ void mostraPagina(QWidget* w)
 
 bool mantemEnter(QWidget* w)
 {
+    if (w->property("recebeEnter").toBool())
+        return true;
     if (ehBotaoDeComando(w) || qobject_cast<QAbstractItemView*>(w))
         return true;
     if (auto* t = qobject_cast<QTextEdit*>(w))

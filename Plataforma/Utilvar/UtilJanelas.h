@@ -4,6 +4,8 @@
 // other widget with a "Text" or "Value" property (the program's own controls). A composite
 // control counts once: the widgets inside it are not fields of their own.
 // A field is required when it carries the dynamic property "obrigatorio" set to true.
+// A widget that takes Enter as input of its own carries "recebeEnter" set to true: the
+// prepared window's Enter-moves-to-the-next-field rule leaves it alone.
 #pragma once
 
 #include <CorOle.h>

@@ -156,6 +156,11 @@ TEST(Janelas, EnterMovesToTheNextFieldAfterPreparaForm)
     nome->setFocus();
     enter(nome, Qt::ShiftModifier);
     EXPECT_EQ(janela.focusWidget(), nome);
+
+    // A widget that takes Enter as input of its own says so.
+    nome->setProperty("recebeEnter", true);
+    enter(nome);
+    EXPECT_EQ(janela.focusWidget(), nome);
 }
 
 TEST(Janelas, EnterStaysWithTheFieldInWindowsNotPrepared)
