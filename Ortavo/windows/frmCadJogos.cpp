@@ -2,6 +2,7 @@
 
 #include <Tegmor.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -24,6 +25,15 @@ frmCadJogos::frmCadJogos(QWidget* pai) : QWidget(pai), m_label(new QLabel(this))
     disposicao->setContentsMargins(24, 24, 24, 24);
     disposicao->addWidget(m_label);
     setFixedSize(420, 140);
+}
+
+void frmCadJogos::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 } // namespace Ortavo

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 namespace Ortavo {
@@ -15,6 +16,9 @@ public:
     explicit frmCadJogos(QWidget* pai = nullptr);
 
     QLabel* Label1() const { return m_label; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QLabel* m_label;

@@ -6,6 +6,7 @@
 #include <CommandButton.h>
 #include <Twips.h>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -79,6 +80,16 @@ void frmPosDedos::cmdPosDedo_Click(int Index)
         figura->move(px(kLeftFigura), px(kTopoFigura));
         figura->raise();
     }
+}
+
+void frmPosDedos::keyPressEvent(QKeyEvent* evento)
+{
+    // Nothing to confirm here: Esc leaves, as the frame's close button does.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 } // namespace Ortavo

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 namespace Clavet {
@@ -27,6 +28,9 @@ public:
 
     const QList<Clavet::CommandButton*>& cmdPosDedo() const { return m_botoes; }
     const QList<QLabel*>& picPosDedo() const { return m_figuras; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QLabel* m_label;

@@ -17,7 +17,10 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Ortavo;
@@ -90,6 +93,36 @@ TEST_F(JanelasMenu, TheGamesRegistrationWindowOpensByNameAndOnlySaysItIsReserved
                   "Reservado para futura versão. Permitirá ao usuário criar seus próprios jogos."));
     // The whole text fits in the window.
     EXPECT_GE(rotulos[0]->height(), rotulos[0]->heightForWidth(rotulos[0]->width()));
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
+
+TEST_F(JanelasMenu, EscClosesTheModalWindowsThatOnlyShowSomething)
+{
+    struct Caso
+    {
+        const char* janela;
+        const char* controle; // where the focus may be when Esc is pressed
+    };
+    for (const Caso& c : {Caso{"frmPosDedos", "cmdPosDedo"}, Caso{"frmCadJogos", "Label1"}}) {
+        SCOPED_TRACE(c.janela);
+        const QString nome = QString::fromUtf8(c.janela);
+        QPointer<QWidget> aberta;
+        QTimer::singleShot(0, [&] {
+            aberta = janelaCarregada(nome);
+            ASSERT_TRUE(aberta && aberta->isVisible());
+            auto* alvo = aberta->findChild<QWidget*>(QString::fromUtf8(c.controle));
+            ASSERT_TRUE(alvo);
+            QTest::keyClick(alvo, Qt::Key_Escape);
+            EXPECT_TRUE(!aberta || !aberta->isVisible());
+            if (aberta && aberta->isVisible())
+                aberta->close(); // the modal loop below would never end
+        });
+        // Returns only once the modal window is gone.
+        gFuncoes().fLoadForm(nome, 1, true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(aberta.isNull());
+        EXPECT_EQ(janelaCarregada(nome), nullptr);
+    }
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
 }
 

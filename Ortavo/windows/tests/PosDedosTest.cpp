@@ -23,10 +23,13 @@ QList<int> visiveis(const frmPosDedos& janela)
     return r;
 }
 
-// A point inside the key that neither its letter nor a finger covers.
-QRgb corDaTecla(const QImage& img, const QRectF& r)
+// The key's own colour shows at one of its top corners at least: its caption stands in the
+// middle and a finger crosses it on one side only.
+bool mostraCor(const QImage& img, const QRectF& r, const QColor& cor)
 {
-    return img.pixel(int(r.right()) - 6, int(r.top()) + 6);
+    const int y = int(r.top()) + 6;
+    return QColor(img.pixel(int(r.right()) - 6, y)) == cor ||
+           QColor(img.pixel(int(r.left()) + 6, y)) == cor;
 }
 
 } // namespace
@@ -91,6 +94,9 @@ TEST(PosDedos, EachPictureColoursTheKeysOfItsRowByFinger)
         {D::Zxcvb, "M", D::IndicadorDireito},
         {D::Zxcvb, ",", D::MedioDireito},
         {D::Zxcvb, "F", D::Nenhum},
+        // The thumbs rest on the space bar whatever the row.
+        {D::NumericoTopo, "Espaço", D::Polegar},
+        {D::Zxcvb, "Espaço", D::Polegar},
         {D::TecladoNumerico, "4", D::IndicadorDireito},
         {D::TecladoNumerico, "5", D::MedioDireito},
         {D::TecladoNumerico, "9", D::AnelarDireito},
@@ -113,6 +119,36 @@ TEST(PosDedos, EachPictureColoursTheKeysOfItsRowByFinger)
             continue;
         }
         const QColor esperada = c.dedo == D::Nenhum ? D::corTecla() : D::cor(c.dedo);
-        EXPECT_EQ(QColor(corDaTecla(figuras[c.posicao], r)), esperada);
+        EXPECT_TRUE(mostraCor(figuras[c.posicao], r, esperada)) << esperada.name().toStdString();
+    }
+}
+
+TEST(PosDedos, NoHandHidesTheCaptionOfAKey)
+{
+    using D = DesenhoPosDedos;
+    const QStringList principal = QStringLiteral("1 2 3 4 5 6 7 8 9 0 Q W E R T Y U I O P A S D F "
+                                                 "G H J K L Ç Z X C V B N M")
+                                      .split(' ');
+    const QStringList numerico = QStringLiteral("7 8 9 4 5 6 1 2 3 0").split(' ');
+    // Caption ink (dark or grey text), which neither the keys, the skin nor the marks use.
+    const auto tinta = [](QRgb c) {
+        return std::max({qRed(c), qGreen(c), qBlue(c)}) < 0x78 && qAlpha(c) == 255;
+    };
+    for (int posicao = 0; posicao < D::kPosicoes; ++posicao) {
+        const QImage figura = D::desenhar(posicao);
+        for (const QString& tecla : posicao == D::TecladoNumerico ? numerico : principal) {
+            SCOPED_TRACE(std::to_string(posicao) + " " + tecla.toStdString());
+            const QRectF r = D::retangulo(posicao, tecla);
+            ASSERT_FALSE(r.isEmpty());
+            // The keypad's 0 has its caption on its left; the others in the middle.
+            const QPoint meio = (tecla == "0" && posicao == D::TecladoNumerico)
+                                    ? QPointF(r.left() + r.height() / 2, r.center().y()).toPoint()
+                                    : r.center().toPoint();
+            int pontos = 0;
+            for (int y = meio.y() - 6; y <= meio.y() + 6; ++y)
+                for (int x = meio.x() - 6; x <= meio.x() + 6; ++x)
+                    pontos += tinta(figura.pixel(x, y));
+            EXPECT_GE(pontos, 3);
+        }
     }
 }
