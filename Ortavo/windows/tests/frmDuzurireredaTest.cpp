@@ -1,25 +1,19 @@
 #include "frmDuzurirereda.h"
 #include "VisorTexto.h"
 
-#include <Conexao.h>
-#include <ConexaoBD.h>
+#include <BancoRegistros.h>
+
 #include <DialogosRoteiro.h>
-#include <InstaladorBanco.h>
-#include <ObjetoGlobal.h>
 #include <Relogio.h>
-#include <StringConexao.h>
-#include <TestSupport.h>
 #include <Usuario.h>
 #include <UtilJanelas.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,28 +29,12 @@ namespace {
 
 // A fresh database in a temporary folder with one learner and a short course: three typing
 // exercises and a song after them. The learner starts at the first exercise.
-class JanelaDigitacaoTest : public ::testing::Test
+class JanelaDigitacaoTest : public BancoRegistros
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        const QString arquivo = pasta.filePath(QStringLiteral("Ortavo.ozw"));
-        {
-            QFile f(arquivo);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        }
-        Conexil::Conexao& global = Conexil::conexaoGlobal();
-        global.StringConexao =
-            Conexil::StringConexao::montar(Conexil::StringConexao::ProvedorSQLite, arquivo);
-        global.fAbrir();
-        Utilvar::global().setConexao(&global.Cnn());
-        QFile schema(Teste::pastaFontes() + QStringLiteral("/banco/schema.sql"));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        for (const QString& sql :
-             Ortavo::InstaladorBanco::dividirScript(QString::fromUtf8(schema.readAll())))
-            cnn().fExecuta(sql);
-
+        BancoRegistros::SetUp();
         ex1 = exercicio(QStringLiteral("Primeiro"), QStringLiteral("ab c"), 4, 2, 10);
         ex2 = exercicio(QStringLiteral("Segundo"), QStringLiteral("Café"), 4, 2, 6);
         ex3 = exercicio(QStringLiteral("Terceiro"), QStringLiteral("fim"), 0, 2, 2.5);
@@ -80,11 +58,8 @@ protected:
         Utilvar::Dialogos::instalar(nullptr);
         Com::instalarRelogio(nullptr);
         Ortavo::liberarUsuario();
-        Utilvar::global().setConexao(nullptr);
-        Conexil::conexaoGlobal().fFechar();
+        BancoRegistros::TearDown();
     }
-
-    static Conexil::ConexaoBD& cnn() { return Conexil::conexaoGlobal().Cnn(); }
 
     static int exercicio(const QString& descricao, const QString& texto, int qdeErros, int tempoMax,
                          double pontos)
@@ -103,25 +78,6 @@ protected:
         cnn().fExecuta(QStringLiteral("INSERT INTO tblUsuarioExercicio (ID_Usuario, "
                                       "ID_Exercicio) VALUES (?, ?)"),
                        {usuario, exercicioId});
-    }
-
-    static QVariant valor(const QString& sql, const QVariantList& valores = {})
-    {
-        Conexil::Registros r = cnn().fExecuta(sql, valores);
-        return r.Eof() ? QVariant() : r.valoresLinha().value(0);
-    }
-
-    static QStringList linhas(const QString& tabela)
-    {
-        QStringList r;
-        Conexil::Registros rs = cnn().fExecuta(QStringLiteral("SELECT * FROM %1").arg(tabela));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (const QVariant& v : rs.valoresLinha())
-                campos << v.toString();
-            r << campos.join(QLatin1Char('|'));
-        }
-        return r;
     }
 
     // Logs the learner in and opens the window.
@@ -172,7 +128,6 @@ protected:
         });
     }
 
-    QTemporaryDir pasta;
     int ex1 = 0, ex2 = 0, ex3 = 0, usuario = 0;
     Com::RelogioFalso relogio;
     DialogosRoteiro* dialogos = nullptr;
@@ -502,7 +457,8 @@ TEST_F(JanelaDigitacaoTest, SaveFailureLeavesDatabaseAndScoreUnchanged)
                                   "cheio'); END"));
     abrir();
     const QStringList usuarios = linhas(QStringLiteral("tblUsuarios"));
-    const QStringList links = linhas(QStringLiteral("tblUsuarioExercicio"));
+    const QStringList links =
+        linhas(QStringLiteral("tblUsuarioExercicio"), QStringLiteral("rowid"));
     iniciar();
     responder();
     responder();
@@ -513,7 +469,7 @@ TEST_F(JanelaDigitacaoTest, SaveFailureLeavesDatabaseAndScoreUnchanged)
     EXPECT_EQ(dialogos->chamadas()[1].titulo, QStringLiteral("Erro!"));
     EXPECT_TRUE(dialogos->chamadas()[1].texto.contains(QStringLiteral("nada foi alterado")));
     EXPECT_EQ(linhas(QStringLiteral("tblUsuarios")), usuarios);
-    EXPECT_EQ(linhas(QStringLiteral("tblUsuarioExercicio")), links);
+    EXPECT_EQ(linhas(QStringLiteral("tblUsuarioExercicio"), QStringLiteral("rowid")), links);
     EXPECT_TRUE(linhas(QStringLiteral("tblHistoricoExercicio")).isEmpty());
     EXPECT_DOUBLE_EQ(gUsuario().Nota, 5);
     EXPECT_EQ(gUsuario().Exercicio().ID, ex1);
