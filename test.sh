@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/dependencias.sh
+scripts/dependencias.sh --testes
 
 opcoes=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTAVO_TESTS=ON)
 pasta=build-test
