@@ -122,6 +122,9 @@ public:
     // The layout last applied, in twips.
     const LayoutSelvano& layoutTwips() const { return m_layout; }
     int intervaloShowList() const { return m_tmrShowList.interval(); }
+    // Whether a delayed Click or ShowList is still to come, so tests need not wait on time.
+    bool clickAgendado() const { return m_tmrClick.isActive(); }
+    bool showListAgendado() const { return m_tmrShowList.isActive(); }
     bool setaAbriuLista() const { return mArrowOpen; }
     // The list logic, for hosts and tests that read its state.
     const ListaCombo& lista() const { return m_lista; }

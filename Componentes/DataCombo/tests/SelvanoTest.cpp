@@ -215,7 +215,8 @@ TEST_F(Janela, ClickAdiadoChegaUmaVezJaNaLinhaEscolhida)
     EXPECT_EQ(click.count(), 0) << "Click waits for its timer";
     EXPECT_EQ(s->Text(), QStringLiteral("Musical"));
     ASSERT_TRUE(click.wait(1000));
-    EXPECT_FALSE(click.wait(60));
+    EXPECT_FALSE(s->clickAgendado()) << "no second Click is on its way";
+    QCoreApplication::processEvents();
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(lido, QStringList{QStringLiteral("Musical 2 1")});
     EXPECT_FALSE(s->lista().ocupado());
@@ -249,7 +250,8 @@ TEST_F(Janela, BeforeClickCanceladoNaPrimeiraEscolhaENumaPosterior)
     EXPECT_EQ(s->Text(), QStringLiteral("Musical"));
     EXPECT_EQ(s->ListIndex(), 2);
     EXPECT_EQ(s->dcCombo(0)->currentIndex(), 1) << "the list stands on the kept row too";
-    EXPECT_FALSE(click.wait(60));
+    EXPECT_FALSE(s->clickAgendado()) << "the kept row raises no Click";
+    QCoreApplication::processEvents();
     EXPECT_EQ(click.count(), 1);
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(lastRows, (QList<int>{0, 0, 2}));
@@ -336,7 +338,7 @@ TEST_F(Janela, ShowListAbreDepoisDoAtraso)
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->dcCombo(0)->listaVisivel(); }, 1000));
     EXPECT_TRUE(s->setaAbriuLista());
     s->ShowList(0); // an open list stays open
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->showListAgendado(); }, 1000));
     EXPECT_TRUE(s->dcCombo(0)->listaVisivel());
 }
 
