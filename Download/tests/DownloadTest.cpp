@@ -653,7 +653,6 @@ TEST_F(DownloadTeste, WindowShowsProgressMidTransfer)
             << janela().TimeLabel->text().toStdString();
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Trazid ")));
         EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("% de arquivo.bin Completados")));
-        w->grab().save(QStringLiteral("/tmp/trazid_janela.png"));
         servidor.ultimoSocket()->write(corpo.mid(corpo.size() / 3));
     });
     EXPECT_TRUE(download.f_DownloadFile(alvo, servidor.url()));

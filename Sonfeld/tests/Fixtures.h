@@ -4,17 +4,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <TestSupport.h>
 
 #include <cstdint>
 #include <ostream>
 #include <utility>
 #include <vector>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace Fixture {
 

@@ -1,5 +1,6 @@
 #include <ErroCom.h>
 #include <EventHookRegistry.h>
+#include <TestSupport.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -62,15 +63,7 @@ void enviar(QObject* alvo, int tipo)
     QCoreApplication::sendEvent(alvo, &e);
 }
 
-Com::ErroCom erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e;
-    }
-    return Com::ErroCom(0, {}, {});
-}
+using Teste::erroDe;
 
 struct Cenario
 {

@@ -60,7 +60,6 @@ TEST(MarquelLook, GrabbedLooks)
     for (const auto& look : looks) {
         look.preparar();
         const QImage img = c->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        img.save(QStringLiteral("/tmp/marquel_%1.png").arg(QLatin1String(look.nome)));
         conferirGlifo(img, QPoint(0, 6), QString::fromLatin1(look.glifo));
         // The caption is drawn right of the glyph, on the back colour.
         EXPECT_EQ(img.pixelColor(16, 1), Com::resolverCorOle(c->BackColor())) << look.nome;
@@ -83,12 +82,10 @@ TEST(MarquelLook, OptionBoxAndRightAlignment)
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     const QImage opcao = c->grab().toImage();
-    opcao.save(QStringLiteral("/tmp/marquel_opcao.png"));
     // The option glyph's centre is its green dot.
     const QColor centro = opcao.pixelColor(6, 6 + 6);
     EXPECT_GT(centro.green(), 120);
     EXPECT_LT(centro.red(), 120);
     const QImage direita = d->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    direita.save(QStringLiteral("/tmp/marquel_direita.png"));
     conferirGlifo(direita, QPoint(200 - 13, 6), QStringLiteral("0_2100"));
 }

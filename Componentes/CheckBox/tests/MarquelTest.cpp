@@ -1,5 +1,6 @@
 #include <ErroCom.h>
 #include <Marquel.h>
+#include <TestSupport.h>
 
 #include <QApplication>
 #include <QGroupBox>
@@ -33,16 +34,6 @@ Caixa* opcao(QWidget* pai, const QString& nome, const QString& grupo, int tipo =
     c->setGroup(grupo);
     c->setCheckBoxType(tipo);
     return c;
-}
-
-int erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 } // namespace
@@ -297,9 +288,9 @@ TEST(Marquel, BagDetails)
         Com::PropertyBag b;
         b.WriteProperty(QString::fromLatin1(chave), valor);
         Caixa e;
-        EXPECT_EQ(erroDe([&] { e.ReadProperties(b); }), 13) << chave;
+        EXPECT_EQ(Teste::numeroErro([&] { e.ReadProperties(b); }), 13) << chave;
     }
-    EXPECT_EQ(erroDe([&] { c.setFontSize(0); }), 380);
+    EXPECT_EQ(Teste::numeroErro([&] { c.setFontSize(0); }), 380);
 }
 
 TEST(Marquel, OnlyMyTagNotifies)

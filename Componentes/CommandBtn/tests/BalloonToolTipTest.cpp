@@ -82,7 +82,6 @@ TEST(BalloonToolTip, ShowTakesTheHostsTextAndReplacesTheStandardTip)
     const QImage img = balao->grab().toImage();
     EXPECT_EQ(img.pixelColor(0, 0), QColor(64, 64, 64));
     EXPECT_EQ(img.pixelColor(3, 3), balao->palette().color(QPalette::ToolTipBase));
-    img.save(QStringLiteral("/tmp/clavet_balao.png"));
 
     QEvent saida(QEvent::Leave);
     QApplication::sendEvent(ok, &saida);

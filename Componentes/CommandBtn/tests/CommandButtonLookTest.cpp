@@ -73,7 +73,6 @@ TEST(CommandButtonLook, GrabbedLooks)
     for (const auto& look : looks) {
         look.preparar();
         const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        img.save(QStringLiteral("/tmp/clavet_%1.png").arg(QLatin1String(look.nome)));
         ASSERT_EQ(img.size(), QSize(110, 34));
         for (const Sonda& s : look.sondas)
             EXPECT_EQ(img.pixelColor(s.x, s.y), s.cor) << look.nome << " at " << s.x << "," << s.y;
@@ -92,7 +91,6 @@ TEST(CommandButtonLook, PictureShowsOnTopOfTheFace)
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     const QImage img = b->grab().toImage();
-    img.save(QStringLiteral("/tmp/clavet_figura.png"));
     EXPECT_EQ(img.pixelColor(8, 8), QColor(200, 30, 30));
     EXPECT_EQ(img.pixelColor(40, 0), QColor(0, 60, 116));
 }

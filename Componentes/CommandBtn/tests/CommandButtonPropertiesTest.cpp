@@ -1,5 +1,6 @@
 #include <CommandButton.h>
 #include <ErroCom.h>
+#include <TestSupport.h>
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -39,16 +40,6 @@ QPixmap figura(int w, int h)
     QPixmap p(w, h);
     p.fill(Qt::magenta);
     return p;
-}
-
-int erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
 }
 
 } // namespace
@@ -249,7 +240,7 @@ TEST(CommandButtonProperties, WrongBagValuesRaiseAndKeepEarlierSteps)
         Com::PropertyBag bag;
         bag.WriteProperty("CaptionPosY", 11);
         bag.WriteProperty(QString::fromLatin1(c.chave), c.valor);
-        EXPECT_EQ(erroDe([&] { b->ReadProperties(bag); }), c.erro) << c.chave;
+        EXPECT_EQ(Teste::numeroErro([&] { b->ReadProperties(bag); }), c.erro) << c.chave;
         EXPECT_EQ(b->CaptionPosY(), 11) << c.chave; // the first step stays applied
     }
 }

@@ -4,6 +4,7 @@
 #include <ErrosSelvano.h>
 #include <ListaCombo.h>
 #include <NomesColuna.h>
+#include <TestSupport.h>
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ using namespace Selvano;
 
 namespace {
 
-int numeroErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
-}
+using Teste::numeroErro;
 
 // A list element reduced to its state; it matches a text as a combo box does: the item it
 // stands for while that item still shows the text, else the first that shows it.

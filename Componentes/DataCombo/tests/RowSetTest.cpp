@@ -2,6 +2,7 @@
 #include <ErroCom.h>
 #include <ErrosSelvano.h>
 #include <RowSet.h>
+#include <TestSupport.h>
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -11,15 +12,7 @@ namespace Erros = Selvano::Erros;
 
 namespace {
 
-int numeroErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
-}
+using Teste::numeroErro;
 
 // Names with a quote and differing case, a whole-number key, a real and a date.
 RowSet pessoas()

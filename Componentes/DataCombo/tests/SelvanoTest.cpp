@@ -3,6 +3,7 @@
 #include <CommandButton.h>
 #include <ErroCom.h>
 #include <Selvano.h>
+#include <TestSupport.h>
 #include <Twips.h>
 
 #include <QAbstractItemView>
@@ -19,15 +20,7 @@ namespace {
 
 using Controle = Selvano::Selvano;
 
-int numeroErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
-}
+using Teste::numeroErro;
 
 // The three exercise types the exercise window lists.
 void preencherTipos(Controle& s)

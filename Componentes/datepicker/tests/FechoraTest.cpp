@@ -1,8 +1,9 @@
-#include "ImprimeQString.h"
+#include <TestSupport.h>
 
 #include <Fechora.h>
 #include <frmMain.h>
 
+#include <CorOle.h>
 #include <ErroCom.h>
 #include <Relogio.h>
 
@@ -216,7 +217,21 @@ TEST_F(FechoraJanelaTest, Imagem)
     janela.layout()->addWidget(hora);
     janela.resize(240, 150);
     QApplication::processEvents();
-    const QImage imagem = janela.grab().toImage();
-    EXPECT_FALSE(imagem.isNull());
-    imagem.save(QStringLiteral("/tmp/fechora.png"));
+    const QImage plano = controle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage relevo = hora->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(plano.isNull());
+    ASSERT_FALSE(relevo.isNull());
+    const int meio = plano.height() / 2;
+    // Flat: a one-pixel box in the text colour; 3D: the box's own lighter frame.
+    EXPECT_EQ(plano.pixelColor(0, meio), controle->palette().color(QPalette::WindowText));
+    EXPECT_EQ(plano.pixelColor(plano.width() - 1, meio),
+              controle->palette().color(QPalette::WindowText));
+    EXPECT_GT(qGray(relevo.pixel(0, relevo.height() / 2)), 120);
+    // Both show their text at the left, on the back colour.
+    for (const auto& [imagem, c] : {std::pair{plano, controle}, std::pair{relevo, hora}}) {
+        const int w = imagem.width(), h = imagem.height();
+        EXPECT_GT(Teste::pixelsEscuros(imagem, QRect(3, 3, w / 2, h - 6)), 20);
+        EXPECT_EQ(Teste::pixelsEscuros(imagem, QRect(w / 2, 3, w / 2 - 3, h - 6)), 0);
+        EXPECT_EQ(imagem.pixelColor(w - 10, h / 2), Com::resolverCorOle(c->BackColor()));
+    }
 }

@@ -1,4 +1,4 @@
-#include "ImprimeQString.h"
+#include <TestSupport.h>
 
 #include <FormatoData.h>
 

@@ -5,17 +5,13 @@
 #include <CaixaTexto.h>
 #include <LintraCore.h>
 
+#include <TestSupport.h>
+
 #include <QStringList>
 
 #include <algorithm>
 #include <functional>
 #include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace Teste {
 

@@ -3,6 +3,7 @@
 #include <Lintra.h>
 
 #include <ErroCom.h>
+#include <TestSupport.h>
 
 #include <QLineEdit>
 #include <QTest>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using Controle = Lintra::Lintra;
 

@@ -2,6 +2,7 @@
 #include <LintraCore.h>
 
 #include <ErroCom.h>
+#include <TestSupport.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using Controle = Lintra::Lintra;
 
@@ -378,7 +374,7 @@ TEST(LintraWidget, GrabsOfSomeFormats)
         return l;
     };
     linha("Nenhum", [](Controle& l) { l.setText(u("Texto livre, ação")); });
-    linha("Número", [](Controle& l) {
+    auto* numero = linha("Número", [](Controle& l) {
         l.setFormat(Lintra::Lntr_Format_Float_Numbers);
         l.setAlignament(1);
         l.setText("1234567,891");
@@ -409,13 +405,13 @@ TEST(LintraWidget, GrabsOfSomeFormats)
         l.setPasswordChar("*");
         l.setText("segredo");
     });
-    linha("Cores", [](Controle& l) {
+    auto* cores = linha("Cores", [](Controle& l) {
         l.setForeColor(0xFFFFFF);
         l.setBackColor(0x800000);
         l.setAlignament(2);
         l.setText("centro");
     });
-    linha("Desabilitado", [](Controle& l) {
+    auto* desabilitado = linha("Desabilitado", [](Controle& l) {
         l.setText("cinza");
         l.setEnabled(false);
     });
@@ -428,6 +424,45 @@ TEST(LintraWidget, GrabsOfSomeFormats)
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     const QImage imagem = janela.grab().toImage();
-    EXPECT_TRUE(imagem.save("/tmp/lintra_formatos.png"));
     EXPECT_GE(imagem.height(), 11 * 19);
+
+    // Each box in its own grab, in thirds across inside its frame.
+    auto grab = [](Controle* l) {
+        return l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    auto terco = [](const QImage& im, int i) {
+        return QRect(3 + i * (im.width() - 6) / 3, 3, (im.width() - 6) / 3, im.height() - 6);
+    };
+    auto claros = [](const QImage& im, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(im.pixel(x, y)) > 200;
+        return n;
+    };
+
+    // A right-aligned number leaves the left of its box empty.
+    const QImage imNumero = grab(numero);
+    EXPECT_EQ(Teste::pixelsEscuros(imNumero, terco(imNumero, 0)), 0);
+    EXPECT_GT(Teste::pixelsEscuros(imNumero, terco(imNumero, 2)), 20);
+
+    // White text centred on the navy back colour.
+    const QImage imCores = grab(cores);
+    EXPECT_EQ(imCores.pixelColor(6, imCores.height() / 2), QColor(0, 0, 128));
+    EXPECT_EQ(claros(imCores, terco(imCores, 0)), 0);
+    EXPECT_GT(claros(imCores, terco(imCores, 1)), 20);
+    EXPECT_EQ(claros(imCores, terco(imCores, 2)), 0);
+
+    // A disabled box draws its text, greyed.
+    const QImage imDesabilitado = grab(desabilitado);
+    const QRect inteira = imDesabilitado.rect().adjusted(3, 3, -3, -3);
+    EXPECT_EQ(Teste::pixelsEscuros(imDesabilitado, inteira), 0);
+    EXPECT_LT(claros(imDesabilitado, inteira), inteira.width() * inteira.height());
+
+    // Three lines of text reach the lower part of the multi-line box.
+    const QImage imMulti = grab(multi);
+    const int h = imMulti.height();
+    EXPECT_GT(Teste::pixelsEscuros(imMulti, QRect(3, 3, imMulti.width() - 6, h / 3 - 3)), 20);
+    EXPECT_GT(Teste::pixelsEscuros(imMulti, QRect(3, 2 * h / 3, imMulti.width() - 6, h / 3 - 3)),
+              20);
 }

@@ -3,6 +3,7 @@
 #include <Conexao.h>
 #include <ErroCom.h>
 #include <ErrosConexil.h>
+#include <TestSupport.h>
 
 #include <cmath>
 
@@ -18,16 +19,7 @@ Campos campos(std::initializer_list<Campo> lista)
     return r;
 }
 
-Com::ErroCom erroDe(const std::function<void()>& acao)
-{
-    try {
-        acao();
-    } catch (const Com::ErroCom& e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error raised";
-    return Com::ErroCom(0, {}, {});
-}
+using Teste::erroDe;
 
 } // namespace
 

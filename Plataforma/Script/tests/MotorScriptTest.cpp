@@ -10,6 +10,7 @@
 #include <DialogosRoteiro.h>
 #include <ErroCom.h>
 #include <Relogio.h>
+#include <TestSupport.h>
 
 #include <QObject>
 #include <QVariantList>
@@ -72,16 +73,6 @@ struct RelogioInstalado
     ~RelogioInstalado() { Com::instalarRelogio(nullptr); }
 };
 
-int numeroDoErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
-}
-
 std::string avaliar(MotorScript& m, const QString& expressao)
 {
     return Teste::descrever(m.EvalValor(expressao)).toStdString();
@@ -119,11 +110,12 @@ TEST(ObjetosDoHost, ErrosDosMembrosChegamAoScriptComSeusNumeros)
     Ferramenta f;
     MotorScript m;
     m.AddObject("Ferr", &f);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("Ferr.Inexistente"); }), 438);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("Ferr.SoLeitura = 1"); }), 450);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("x = Ferr.Somar(1)"); }), 450);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("x = Ferr.Somar(\"a\", 1)"); }), 13);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("Ferr.Falhar"); }), Com::vbObjectError + 5);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Ferr.Inexistente"); }), 438);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Ferr.SoLeitura = 1"); }), 450);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("x = Ferr.Somar(1)"); }), 450);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("x = Ferr.Somar(\"a\", 1)"); }), 13);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Ferr.Falhar"); }),
+              Com::vbObjectError + 5);
     EXPECT_EQ(m.Error()->Description(), "Quebrou");
     EXPECT_EQ(m.Error()->Source(), "Ferramenta");
 
@@ -145,7 +137,7 @@ TEST(ObjetosDoHost, MembrosComoGlobaisQuandoPedido)
     Ferramenta g;
     MotorScript sem;
     sem.AddObject("Ferr", &g);
-    EXPECT_EQ(numeroDoErro([&] { sem.ExecuteStatement("r = Somar(1, 2)"); }), 13);
+    EXPECT_EQ(Teste::numeroErro([&] { sem.ExecuteStatement("r = Somar(1, 2)"); }), 13);
 }
 
 TEST(ObjetosDoHost, VariaveisDoScriptEscondemMembrosPublicados)
@@ -167,8 +159,8 @@ TEST(ObjetosDoHost, ObjetosPorReferenciaEIdentidade)
     EXPECT_EQ(avaliar(m, "mesmo"), "Boolean:Verdadeiro");
     EXPECT_EQ(m.Eval("a").value<QObject*>(), &f);
     EXPECT_EQ(avaliar(m, "c Is Nothing"), "Boolean:Verdadeiro");
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("x = c.Valor"); }), 91);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("x = 5\nx.Valor = 1"); }), 424);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("x = c.Valor"); }), 91);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("x = 5\nx.Valor = 1"); }), 424);
 }
 
 TEST(ObjetosDoHost, ForEachPercorreColecaoDoHost)
@@ -200,9 +192,9 @@ TEST(ObjetosDoHost, NomeRepetidoEObjetoDestruido)
     MotorScript m;
     auto f = std::make_unique<Ferramenta>();
     m.AddObject("Ferr", f.get());
-    EXPECT_EQ(numeroDoErro([&] { m.AddObject("FERR", f.get()); }), 457);
+    EXPECT_EQ(Teste::numeroErro([&] { m.AddObject("FERR", f.get()); }), 457);
     f.reset();
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("x = Ferr.Valor"); }), 424);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("x = Ferr.Valor"); }), 424);
 }
 
 TEST(ObjetosDoHost, ReiniciarMantemOsPublicadosEDescartaOCodigo)
@@ -237,10 +229,10 @@ TEST(ObjetoCodigo, ProcedimentosEVariaveisGlobaisParaOHost)
     EXPECT_EQ(c->nomes(), (QStringList{"total", "lista", "Dobro", "Zerar"}));
     EXPECT_TRUE(c->ehProcedimento("DOBRO"));
 
-    EXPECT_EQ(numeroDoErro([&] { c->chamar("Ninguem"); }), 438);
-    EXPECT_EQ(numeroDoErro([&] { c->valor("Dobro"); }), 438);
-    EXPECT_EQ(numeroDoErro([&] { c->chamar("Dobro", {1, 2}); }), 450);
-    EXPECT_EQ(numeroDoErro([&] { c->chamar("Dobro", {"x"}); }), 13);
+    EXPECT_EQ(Teste::numeroErro([&] { c->chamar("Ninguem"); }), 438);
+    EXPECT_EQ(Teste::numeroErro([&] { c->valor("Dobro"); }), 438);
+    EXPECT_EQ(Teste::numeroErro([&] { c->chamar("Dobro", {1, 2}); }), 450);
+    EXPECT_EQ(Teste::numeroErro([&] { c->chamar("Dobro", {"x"}); }), 13);
     EXPECT_EQ(m.Error()->Number(), 13);
 }
 
@@ -249,7 +241,7 @@ TEST(ObjetoCodigo, ProcedimentosEVariaveisGlobaisParaOHost)
 TEST(ErrosParaOHost, ExecucaoLevaNumeroLinhaEColuna)
 {
     MotorScript m;
-    const int n = numeroDoErro([&] { m.ExecuteStatement("x = 1\n  y = 1 / 0\nz = 3"); });
+    const int n = Teste::numeroErro([&] { m.ExecuteStatement("x = 1\n  y = 1 / 0\nz = 3"); });
     EXPECT_EQ(n, 11);
     EXPECT_EQ(m.Error()->Number(), 11);
     EXPECT_EQ(m.Error()->Line(), 2);
@@ -267,7 +259,7 @@ TEST(ErrosParaOHost, ExecucaoLevaNumeroLinhaEColuna)
 TEST(ErrosParaOHost, ErroDentroDeProcedimentoApontaALinhaDeDentro)
 {
     MotorScript m;
-    numeroDoErro([&] { m.ExecuteStatement("Sub s\n a = 1\n b = CInt(\"x\")\nEnd Sub\ns"); });
+    Teste::numeroErro([&] { m.ExecuteStatement("Sub s\n a = 1\n b = CInt(\"x\")\nEnd Sub\ns"); });
     EXPECT_EQ(m.Error()->Number(), 13);
     EXPECT_EQ(m.Error()->Line(), 3);
     EXPECT_EQ(m.Error()->Column(), 1);
@@ -277,7 +269,7 @@ TEST(ErrosParaOHost, ErroDeCompilacaoNaoDeixaEstado)
 {
     MotorScript m;
     m.ExecuteStatement("Dim antes\nantes = 1");
-    const int n = numeroDoErro(
+    const int n = Teste::numeroErro(
         [&] { m.ExecuteStatement("Dim novo\nnovo = 5\nSub s\nEnd Sub\nantes = 2\nx = (1 +\n"); });
     EXPECT_EQ(n, 1023);
     EXPECT_EQ(m.Error()->Line(), 6);
@@ -292,7 +284,7 @@ TEST(ErrosParaOHost, NomeRedefinidoEntreExecucoesNaoDeixaEstado)
 {
     MotorScript m;
     m.ExecuteStatement("Dim x");
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("Dim y\nSub x\nEnd Sub"); }), 1041);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Dim y\nSub x\nEnd Sub"); }), 1041);
     EXPECT_FALSE(m.CodeObject()->temMembro("y"));
 }
 
@@ -301,7 +293,7 @@ TEST(ErrosParaOHost, LinguagemSoVBScript)
     MotorScript m;
     EXPECT_EQ(m.Language(), "VBScript");
     m.setLanguage("vbscript");
-    EXPECT_EQ(numeroDoErro([&] { m.setLanguage("JScript"); }), 380);
+    EXPECT_EQ(Teste::numeroErro([&] { m.setLanguage("JScript"); }), 380);
 }
 
 // ---- Eval
@@ -318,9 +310,9 @@ TEST(Eval, NomesElementosEObjetosNoEscopoGlobal)
     EXPECT_EQ(m.Eval("arr").toList().size(), 4);
     EXPECT_EQ(m.Eval("f(1) + a").toInt(), 102);
     EXPECT_EQ(m.Eval("naoExiste").isValid(), false);
-    EXPECT_EQ(numeroDoErro([&] { m.Eval("a '"); }), 0);
-    EXPECT_EQ(numeroDoErro([&] { m.Eval("'"); }), 1023);
-    EXPECT_EQ(numeroDoErro([&] { m.Eval("arr(9)"); }), 9);
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval("a '"); }), 0);
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval("'"); }), 1023);
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval("arr(9)"); }), 9);
     EXPECT_EQ(m.Error()->Number(), 9);
 }
 
@@ -335,7 +327,7 @@ TEST(TempoLimite, LacoSemFimParaNoTempoLimite)
     MotorScript m;
     EXPECT_EQ(m.Timeout(), 10000);
     m.AddObject("Ferr", &f);
-    const int n = numeroDoErro(
+    const int n = Teste::numeroErro(
         [&] { m.ExecuteStatement("On Error Resume Next\nDo\n Ferr.Avancar 100\nLoop"); });
     EXPECT_EQ(n, Script::Erro::TempoEsgotado);
     EXPECT_EQ(m.Error()->Number(), Script::Erro::TempoEsgotado);
@@ -353,11 +345,13 @@ TEST(TempoLimite, LacoVazioERecursaoTambemParam)
     RelogioInstalado instalado(&relogio);
     MotorScript m;
     m.setTimeout(50);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("Do : Loop"); }), Script::Erro::TempoEsgotado);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("While True : Wend"); }),
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Do : Loop"); }),
               Script::Erro::TempoEsgotado);
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("For Each x In Array(1)\n Do : Loop\nNext"); }),
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("While True : Wend"); }),
               Script::Erro::TempoEsgotado);
+    EXPECT_EQ(
+        Teste::numeroErro([&] { m.ExecuteStatement("For Each x In Array(1)\n Do : Loop\nNext"); }),
+        Script::Erro::TempoEsgotado);
 }
 
 TEST(TempoLimite, SemLimiteNaoConsultaORelogio)
@@ -394,7 +388,7 @@ TEST(Dialogos, MsgBoxEInputBoxPassamPeloSeam)
     EXPECT_EQ(chamadas[0].botoes, Utilvar::Botoes::SimNao);
     EXPECT_EQ(chamadas[0].icone, Utilvar::Icone::Pergunta);
     EXPECT_EQ(chamadas[1].padrao, "padrão");
-    EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement("MsgBox \"x\", 7"); }), 5);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("MsgBox \"x\", 7"); }), 5);
     Utilvar::Dialogos::instalar(nullptr);
 }
 

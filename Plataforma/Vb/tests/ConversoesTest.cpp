@@ -1,21 +1,8 @@
 #include <Conversoes.h>
 #include <ErroCom.h>
+#include <TestSupport.h>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-int erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Com::ErroCom& e) {
-        return e.numero;
-    }
-    return 0;
-}
-} // namespace
 
 TEST(Conversoes, CBoolFollowsTheCoercionRules)
 {
@@ -48,7 +35,7 @@ TEST(Conversoes, ColoursKeepTheSystemBitWhetherSignedOrNot)
 
 TEST(Conversoes, BadValuesRaiseTheRunTimeErrors)
 {
-    EXPECT_EQ(erroDe([] { Vb::CBool(QString("talvez")); }), 13);
-    EXPECT_EQ(erroDe([] { Vb::CCorOle(QString("vermelho")); }), 13);
-    EXPECT_EQ(erroDe([] { Vb::CCorOle(5e10); }), 6);
+    EXPECT_EQ(Teste::numeroErro([] { Vb::CBool(QString("talvez")); }), 13);
+    EXPECT_EQ(Teste::numeroErro([] { Vb::CCorOle(QString("vermelho")); }), 13);
+    EXPECT_EQ(Teste::numeroErro([] { Vb::CCorOle(5e10); }), 6);
 }

@@ -1,7 +1,7 @@
 #include <Documentos.h>
 #include <ErroCom.h>
 
-#include "ImprimeQString.h"
+#include <TestSupport.h>
 
 #include <gtest/gtest.h>
 

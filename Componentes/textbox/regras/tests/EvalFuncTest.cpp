@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "ImprimeQString.h"
+#include <TestSupport.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <ErroCom.h>
 #include <ValorPorExtenso.h>
 
-#include "ImprimeQString.h"
+#include <TestSupport.h>
 
 #include <gtest/gtest.h>
 
