@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/dependencias.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTAVO_TESTS=OFF
+# Configured once; the build itself reconfigures when a CMakeLists.txt changes.
+if [ ! -f build/build.ninja ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORTAVO_TESTS=OFF
+fi
 cmake --build build --parallel
 if [ -x scripts/instalar.sh ]; then
     scripts/instalar.sh build/bin
