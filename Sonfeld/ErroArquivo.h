@@ -1,7 +1,7 @@
 // File-system failures as run-time errors with their usual numbers and Portuguese texts.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QFileDevice>
 #include <QString>

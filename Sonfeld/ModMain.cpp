@@ -3,8 +3,8 @@
 #include "ErroArquivo.h"
 #include "TextoTag.h"
 
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <QDir>
 #include <QFile>

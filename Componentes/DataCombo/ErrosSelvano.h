@@ -1,7 +1,7 @@
 // Error numbers the data combo raises, kept as row set callers know them.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 namespace Selvano {
 

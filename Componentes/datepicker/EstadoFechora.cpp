@@ -2,10 +2,10 @@
 
 #include "FormatoData.h"
 
-#include <Datas.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Relogio.h>
+#include <Vb/Datas.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Com/Relogio.h>
 
 #include <optional>
 

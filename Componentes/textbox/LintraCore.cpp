@@ -5,13 +5,13 @@
 #include "Formatos.h"
 #include "modFuncoes.h"
 
-#include <Documentos.h>
-#include <EvalFunc.h>
-#include <ValorPorExtenso.h>
+#include <Lintra/regras/Documentos.h>
+#include <Lintra/regras/EvalFunc.h>
+#include <Lintra/regras/ValorPorExtenso.h>
 
-#include <ErroCom.h>
-#include <Formato.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Formato.h>
+#include <Vb/Numeros.h>
 
 #include <cmath>
 

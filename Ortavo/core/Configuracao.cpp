@@ -1,10 +1,10 @@
 #include "Configuracao.h"
 
-#include <Campos.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Registros.h>
-#include <Utilvar.h>
+#include <Conexil/Campos.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Conexil/Registros.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QCoreApplication>
 #include <QFile>

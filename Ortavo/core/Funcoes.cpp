@@ -10,11 +10,11 @@
 #include "Update.h"
 #include "Usuario.h"
 
-#include <Conexoes.h>
-#include <ErroCom.h>
-#include <Sobre.h>
-#include <Tegmor.h>
-#include <Utilvar.h>
+#include <Conexil/Conexoes.h>
+#include <Com/ErroCom.h>
+#include <Interface/Sobre.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QDate>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "Gravacao.h"
 
-#include <Conexao.h>
-#include <Conversoes.h>
-#include <Numeros.h>
-#include <UtilDados.h>
-#include <UtilValores.h>
+#include <Conexil/Conexao.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Numeros.h>
+#include <Utilvar/UtilDados.h>
+#include <Utilvar/UtilValores.h>
 
 #include <QMetaProperty>
 

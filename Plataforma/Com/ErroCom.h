@@ -1,6 +1,8 @@
 // The error a COM member raises: number, source and description.
 #pragma once
 
+#include "ComExport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace Com {
 // Base of the object-defined error numbers (vbObjectError).
 inline constexpr std::int32_t vbObjectError = static_cast<std::int32_t>(0x80040000u);
 
-struct ErroCom : std::exception
+struct COM_EXPORT ErroCom : std::exception
 {
     ErroCom(std::int32_t numero, QString origem, QString descricao);
 
@@ -41,7 +43,7 @@ inline constexpr std::int32_t ObjetoNecessario = 424;
 } // namespace Erros
 
 // The run-time error with its usual Portuguese description.
-ErroCom erroVb(std::int32_t numero, const QString& origem = QString());
-QString descricaoErroVb(std::int32_t numero);
+COM_EXPORT ErroCom erroVb(std::int32_t numero, const QString& origem = QString());
+COM_EXPORT QString descricaoErroVb(std::int32_t numero);
 
 } // namespace Com

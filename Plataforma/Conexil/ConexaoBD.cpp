@@ -5,7 +5,7 @@
 #include "LeitorJet.h"
 #include "StringConexao.h"
 
-#include <Numeros.h>
+#include <Vb/Numeros.h>
 
 #include <QAtomicInt>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "Erros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QHash>
 

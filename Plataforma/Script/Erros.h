@@ -1,6 +1,8 @@
 // Error numbers and texts of the script language, and the exception that carries them.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -66,12 +68,12 @@ inline constexpr int NumeroInvalido = 1031;
 inline constexpr std::int32_t TempoEsgotado = std::int32_t(0x80004004u);
 } // namespace Erro
 
-QString descricaoErro(int numero);
-QString origemExecucao();
-QString origemCompilacao();
+SCRIPT_EXPORT QString descricaoErro(int numero);
+SCRIPT_EXPORT QString origemExecucao();
+SCRIPT_EXPORT QString origemCompilacao();
 
 // A script failure on its way up. `fatal` ones (time-out) pass every On Error handler.
-struct ErroExecucao : std::exception
+struct SCRIPT_EXPORT ErroExecucao : std::exception
 {
     explicit ErroExecucao(int n, QString detalhe = QString());
     ErroExecucao(int n, QString descricao, QString origem);
@@ -87,6 +89,6 @@ struct ErroExecucao : std::exception
 };
 
 // A compile error at a position.
-ErroExecucao erroCompilacao(int numero, int linha, int coluna);
+SCRIPT_EXPORT ErroExecucao erroCompilacao(int numero, int linha, int coluna);
 
 } // namespace Script

@@ -2,7 +2,7 @@
 
 #include "Numeros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <cmath>
 #include <cstdint>

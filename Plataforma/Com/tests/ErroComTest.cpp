@@ -1,4 +1,4 @@
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 

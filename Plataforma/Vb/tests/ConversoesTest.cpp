@@ -1,5 +1,5 @@
-#include <Conversoes.h>
-#include <ErroCom.h>
+#include <Vb/Conversoes.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 
