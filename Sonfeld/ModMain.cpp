@@ -1,7 +1,7 @@
 #include "ModMain.h"
 
-#include "ErroArquivo.h"
 #include "TextoTag.h"
+#include <Com/ErroArquivo.h>
 
 #include <Com/ErroCom.h>
 #include <Vb/Numeros.h>
@@ -75,7 +75,7 @@ QString fCreateDirectory(const QString& caminho)
         std::filesystem::create_directory(
             std::filesystem::path(QFile::encodeName(acumulado).toStdString()), erro);
         if (erro) {
-            const Com::ErroCom e = erroDeSistema(erro, QStringLiteral("fCreateDirectory"));
+            const Com::ErroCom e = Com::erroDeSistema(erro, QStringLiteral("fCreateDirectory"));
             return QStringLiteral("%1 - %2").arg(e.numero).arg(e.descricao);
         }
         if (!fDirExists(acumulado))

@@ -6,7 +6,7 @@
 namespace Selvano {
 
 namespace Erros {
-inline constexpr std::int32_t UsoInvalidoDeNull = 94;
+inline constexpr std::int32_t UsoInvalidoDeNull = Com::Erros::UsoInvalidoDeNull;
 inline constexpr std::int32_t ArgumentosInvalidos = 3001;
 inline constexpr std::int32_t SemRegistroAtual = 3021;
 inline constexpr std::int32_t NaoPermitidoNoContexto = 3219;

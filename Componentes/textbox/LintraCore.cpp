@@ -10,6 +10,7 @@
 #include <Lintra/regras/ValorPorExtenso.h>
 
 #include <Com/ErroCom.h>
+#include <Vb/Conversoes.h>
 #include <Vb/Formato.h>
 #include <Vb/Numeros.h>
 
@@ -60,13 +61,8 @@ bool paraBool(const QVariant& v)
         return v.toBool();
     if (ehNumerico(v))
         return v.toDouble() != 0;
-    const QString s = v.toString().trimmed();
-    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-        s.compare(QLatin1String("verdadeiro"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
-        s.compare(QLatin1String("falso"), Qt::CaseInsensitive) == 0)
-        return false;
+    if (const auto logico = Vb::lerTextoLogico(v.toString()))
+        return *logico;
     return Vb::CDbl(v) != 0; // raises type mismatch for anything else
 }
 

@@ -5,9 +5,16 @@
 
 #include <Com/CorOle.h>
 
+#include <QStringView>
 #include <QVariant>
 
+#include <optional>
+
 namespace Vb {
+
+// "True"/"False" or "Verdadeiro"/"Falso" in any case, spaces around ignored; nullopt for any
+// other text.
+VB_EXPORT std::optional<bool> lerTextoLogico(QStringView texto);
 
 // Numbers are true when not zero; texts "True"/"False" (or "Verdadeiro"/"Falso") or a number;
 // Empty is false. Anything else raises ErroCom 13 (type mismatch).
