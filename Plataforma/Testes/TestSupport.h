@@ -1,7 +1,7 @@
 // Helpers shared by the test executables.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QImage>
 #include <QRect>

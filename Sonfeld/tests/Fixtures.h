@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
 #include <cstdint>
 #include <ostream>

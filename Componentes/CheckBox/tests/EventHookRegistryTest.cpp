@@ -1,6 +1,6 @@
-#include <ErroCom.h>
-#include <EventHookRegistry.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Marquel/EventHookRegistry.h>
+#include <Testes/TestSupport.h>
 
 #include <QCoreApplication>
 #include <QEvent>

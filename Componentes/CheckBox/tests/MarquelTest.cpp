@@ -1,6 +1,6 @@
-#include <ErroCom.h>
-#include <Marquel.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Marquel/Marquel.h>
+#include <Testes/TestSupport.h>
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include <CommandButton.h>
-#include <ErroCom.h>
-#include <TestSupport.h>
+#include <Clavet/CommandButton.h>
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
 
 #include <QPainter>
 #include <QSignalSpy>

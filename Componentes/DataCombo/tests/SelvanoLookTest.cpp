@@ -1,7 +1,7 @@
 // What the combo looks like, closed and open.
-#include <CommandButton.h>
-#include <Selvano.h>
-#include <TestSupport.h>
+#include <Clavet/CommandButton.h>
+#include <Selvano/Selvano.h>
+#include <Testes/TestSupport.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

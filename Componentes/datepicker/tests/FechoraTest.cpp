@@ -1,11 +1,11 @@
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
-#include <Fechora.h>
-#include <frmMain.h>
+#include <Fechora/Fechora.h>
+#include <Fechora/frmMain.h>
 
-#include <CorOle.h>
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Com/CorOle.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
-#include <FormatoData.h>
+#include <Fechora/FormatoData.h>
 
 #include <gtest/gtest.h>
 

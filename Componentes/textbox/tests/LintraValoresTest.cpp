@@ -1,9 +1,9 @@
 // The amount in words, the document check and the calculated value on a real control: each
 // reads the control's own state (value, decimal point, format and mask, active box).
-#include <Lintra.h>
+#include <Lintra/Lintra.h>
 
-#include <ErroCom.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include <Lintra.h>
-#include <LintraCore.h>
+#include <Lintra/Lintra.h>
+#include <Lintra/LintraCore.h>
 
-#include <ErroCom.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
 
 #include <QApplication>
 #include <QClipboard>

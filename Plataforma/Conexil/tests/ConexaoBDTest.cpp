@@ -1,9 +1,9 @@
 #include "BancoTeste.h"
 
-#include <Conexao.h>
-#include <ErroCom.h>
-#include <ErrosConexil.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/ErrosConexil.h>
+#include <Testes/TestSupport.h>
 
 #include <cmath>
 

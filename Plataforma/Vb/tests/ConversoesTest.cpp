@@ -1,8 +1,19 @@
-#include <Conversoes.h>
-#include <ErroCom.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
+#include <Vb/Conversoes.h>
 
 #include <gtest/gtest.h>
+
+TEST(Conversoes, LogicalTextsInEitherLanguage)
+{
+    const std::pair<QString, std::optional<bool>> casos[] = {
+        {"True", true},     {" verdadeiro ", true},    {"FALSO", false},
+        {"false", false},   {"Verdade", std::nullopt}, {"1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(Vb::lerTextoLogico(texto), esperado) << texto.toStdString();
+}
 
 TEST(Conversoes, CBoolFollowsTheCoercionRules)
 {

@@ -1,7 +1,7 @@
-#include <Documentos.h>
-#include <ErroCom.h>
+#include <Lintra/regras/Documentos.h>
+#include <Com/ErroCom.h>
 
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
 #include <gtest/gtest.h>
 

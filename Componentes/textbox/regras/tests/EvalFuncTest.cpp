@@ -1,9 +1,9 @@
-#include <ErroCom.h>
-#include <EvalFunc.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/EvalFunc.h>
 
 #include <QStringList>
 
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include <ErroCom.h>
-#include <ValorPorExtenso.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/ValorPorExtenso.h>
 
-#include <TestSupport.h>
+#include <Testes/TestSupport.h>
 
 #include <gtest/gtest.h>
 
