@@ -143,9 +143,9 @@ qint64 ClienteHttp::disponivel() const
     return m_reply ? m_reply->bytesAvailable() : 0;
 }
 
-QByteArray ClienteHttp::ler(qint64 maximo)
+qint64 ClienteHttp::lerPara(char* destino, qint64 maximo)
 {
-    return m_reply ? m_reply->read(maximo) : QByteArray();
+    return m_reply ? std::max<qint64>(0, m_reply->read(destino, maximo)) : 0;
 }
 
 void ClienteHttp::cancelar()
