@@ -309,6 +309,11 @@ void Transferencia::receber()
 {
     // Drains what the reply holds, one block at a time; the reply's bounded buffer keeps this
     // short, so the event loop (and a cancel) runs between the network's deliveries.
+    if (m_cancelRequested) { // asked while a question was open
+        fecharArquivo();
+        verificarFim();
+        return;
+    }
     for (;;) {
         const qint64 lidos = m_http.lerPara(m_bloco.data(), m_bloco.size());
         if (lidos == 0 && !m_http.terminado())

@@ -208,6 +208,26 @@ TEST_F(DownloadTeste, SecondTransferWhileOneRunsIsRefused)
     EXPECT_FALSE(download.emTransferencia());
 }
 
+TEST_F(DownloadTeste, ClickDuringTheWaitDoesNotReenterTheTransfer)
+{
+    const QString outro = pasta.filePath(QStringLiteral("outro.bin"));
+    servidor.enfileirar([&](const Pedido&, QTcpSocket* s) {
+        s->write(ServidorTeste::cabecalho(200, "OK", {}, 100000) + QByteArray(1000, 'x'));
+        controle<QPushButton>("CancelButton")->click();
+        // The click only asks: the transfer ends at its own next step, not inside the click.
+        EXPECT_TRUE(download.emTransferencia());
+        EXPECT_TRUE(download.janela()->isVisible());
+        // Nothing the host does meanwhile starts another transfer.
+        EXPECT_FALSE(download.f_SilentDownload(servidor.url(), outro));
+        download.f_StartDownload(outro, servidor.url());
+    });
+    EXPECT_FALSE(download.f_DownloadFile(alvo, servidor.url()));
+    EXPECT_FALSE(download.emTransferencia());
+    EXPECT_EQ(servidor.pedidos().size(), 1);
+    EXPECT_TRUE(arquivosNaPasta().isEmpty());
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
+
 TEST_F(DownloadTeste, TimerStartedTransferReportsThroughEvents)
 {
     const QByteArray corpo = dados(4000);
