@@ -170,7 +170,9 @@ template <typename Baixar> void medir(benchmark::State& state, Baixar baixar)
     double totalTrazid = 0;
     double totalCurl = 0;
     std::vector<double> razoes; // curl time / Trazid time of each side-by-side pair
-    double cpuTrazid = 0;       // without the server thread's share
+    double melhorTrazid = 0;    // fastest run of each: the least disturbed by a busy machine
+    double melhorCurl = 0;
+    double cpuTrazid = 0; // without the server thread's share
     double cpuCurl = 0;
     for (auto _ : state) {
         QFile::remove(destino);
@@ -185,11 +187,14 @@ template <typename Baixar> void medir(benchmark::State& state, Baixar baixar)
         }
         state.SetIterationTime(t);
         totalTrazid += t;
+        melhorTrazid = melhorTrazid > 0 ? std::min(melhorTrazid, t) : t;
         state.PauseTiming();
         double cpu = 0;
         const double tc = tempoCurl(servidor.url(), destinoCurl, cpu);
         totalCurl += tc;
         cpuCurl += cpu;
+        if (tc > 0)
+            melhorCurl = melhorCurl > 0 ? std::min(melhorCurl, tc) : tc;
         if (tc > 0)
             razoes.push_back(tc / t);
         QFile::remove(destinoCurl);
@@ -203,6 +208,7 @@ template <typename Baixar> void medir(benchmark::State& state, Baixar baixar)
         state.counters["curl_MiB/s"] = mb / totalCurl;
         // Above 1 Trazid is faster than curl, below it is slower.
         state.counters["ratio_vs_curl"] = totalCurl / totalTrazid;
+        state.counters["ratio_best"] = melhorCurl / melhorTrazid;
     }
     // CPU per transfer holds still on a busy machine, where wall times do not.
     const double n = double(std::max<int64_t>(state.iterations(), 1));
