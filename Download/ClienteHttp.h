@@ -49,7 +49,6 @@ public:
     QString cabecalho(const QByteArray& nome) const;
     bool temCabecalho(const QByteArray& nome) const;
     QString hostRemoto() const;
-    qint64 disponivel() const;
     // Copies up to maximo body bytes into destino; 0 when none is waiting.
     qint64 lerPara(char* destino, qint64 maximo);
     void cancelar();
