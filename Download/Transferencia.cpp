@@ -3,7 +3,7 @@
 #include "RegrasDownload.h"
 #include "modGlobals.h"
 
-#include <Relogio.h>
+#include <Com/Relogio.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,9 +24,9 @@ double agoraSegundos()
     return double(Com::relogio().milissegundos()) / 1000.0;
 }
 
-Com::ErroCom erroArquivo(int numero, const QString& descricao)
+Com::ErroCom erroArquivo(int numero)
 {
-    return Com::ErroCom(numero, origemErro, descricao);
+    return Com::erroVb(numero, origemErro);
 }
 
 void apagar(QString& s)
@@ -273,16 +273,16 @@ void Transferencia::abrirParcial()
     if (!pasta.endsWith(QLatin1Char('/')))
         pasta.clear(); // a bare file name lives in the current folder
     if (!pasta.isEmpty() && !QFileInfo(pasta).isDir() && !QDir().mkdir(pasta))
-        throw erroArquivo(76, QStringLiteral("Caminho não encontrado"));
+        throw erroArquivo(Com::Erros::CaminhoNaoEncontrado);
 
     // Unbuffered: each block goes from the one buffer straight to the file.
     if (m_resumindo) {
         m_arquivo.setFileName(m_parcial);
         if (!m_arquivo.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-            throw erroArquivo(75, QStringLiteral("Erro de acesso ao caminho/arquivo"));
+            throw erroArquivo(Com::Erros::AcessoCaminho);
         if (!m_arquivo.resize(m_posicao) || !m_arquivo.seek(m_posicao)) {
             m_arquivo.close();
-            throw erroArquivo(75, QStringLiteral("Erro de acesso ao caminho/arquivo"));
+            throw erroArquivo(Com::Erros::AcessoCaminho);
         }
         return;
     }
@@ -302,7 +302,7 @@ void Transferencia::abrirParcial()
             continue;
         break;
     }
-    throw erroArquivo(75, QStringLiteral("Erro de acesso ao caminho/arquivo"));
+    throw erroArquivo(Com::Erros::AcessoCaminho);
 }
 
 void Transferencia::receber()
@@ -319,7 +319,7 @@ void Transferencia::receber()
         if (lidos == 0 && !m_http.terminado())
             return;
         if (lidos > 0 && m_arquivo.write(m_bloco.constData(), lidos) != lidos)
-            throw erroArquivo(61, QStringLiteral("Disco cheio"));
+            throw erroArquivo(Com::Erros::DiscoCheio);
         if (m_cancelRequested) {
             fecharArquivo();
             verificarFim();
@@ -350,7 +350,7 @@ void Transferencia::fecharArquivo(bool conferir)
     const bool ok = m_arquivo.flush();
     m_arquivo.close();
     if (conferir && (!ok || m_arquivo.error() != QFileDevice::NoError))
-        throw erroArquivo(61, QStringLiteral("Disco cheio"));
+        throw erroArquivo(Com::Erros::DiscoCheio);
 }
 
 void Transferencia::verificarFim()
@@ -394,7 +394,7 @@ void Transferencia::concluir()
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(m_parcial).toStdString()),
                             std::filesystem::path(QFile::encodeName(m_saveAs).toStdString()), erro);
     if (erro)
-        throw erroArquivo(75, QStringLiteral("Erro de acesso ao caminho/arquivo"));
+        throw erroArquivo(Com::Erros::AcessoCaminho);
     m_parcial.clear();
 }
 

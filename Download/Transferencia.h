@@ -6,7 +6,7 @@
 
 #include "ClienteHttp.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QByteArray>
 #include <QFile>

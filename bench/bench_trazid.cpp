@@ -1,6 +1,6 @@
 // Download throughput: 1 GiB served from memory on 127.0.0.1 into a RAM folder, Trazid against
 // curl side by side (each Trazid run is followed by a curl run of the same file).
-#include <Download.h>
+#include <Trazid/Download.h>
 
 #include <QApplication>
 #include <QDir>

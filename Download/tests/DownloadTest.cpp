@@ -2,9 +2,9 @@
 // button and Esc, one transfer at a time, the timer start. The transfer rules: TransferenciaTest.
 #include "ServidorTeste.h"
 
-#include <DialogosRoteiro.h>
-#include <Download.h>
-#include <Relogio.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Trazid/Download.h>
+#include <Com/Relogio.h>
 
 #include <QDir>
 #include <QFile>

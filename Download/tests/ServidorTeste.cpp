@@ -1,6 +1,6 @@
 #include "ServidorTeste.h"
 
-#include <Transferencia.h>
+#include <Trazid/Transferencia.h>
 
 #include <QEvent>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The transfer engine against a scripted server: statuses, resume, retry, cancel, odd replies.
 #include "ServidorTeste.h"
 
-#include <DialogosRoteiro.h>
-#include <Relogio.h>
-#include <Transferencia.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/Relogio.h>
+#include <Trazid/Transferencia.h>
 
 #include <QDir>
 #include <QFile>
