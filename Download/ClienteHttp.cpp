@@ -138,14 +138,9 @@ QString ClienteHttp::hostRemoto() const
     return m_reply ? m_reply->url().host() : m_url.host();
 }
 
-qint64 ClienteHttp::disponivel() const
+qint64 ClienteHttp::lerPara(char* destino, qint64 maximo)
 {
-    return m_reply ? m_reply->bytesAvailable() : 0;
-}
-
-QByteArray ClienteHttp::ler(qint64 maximo)
-{
-    return m_reply ? m_reply->read(maximo) : QByteArray();
+    return m_reply ? std::max<qint64>(0, m_reply->read(destino, maximo)) : 0;
 }
 
 void ClienteHttp::cancelar()

@@ -29,6 +29,8 @@ public:
     // Bytes the network layer holds before it waits for the reader: bounds memory when the
     // disk is slower than the network.
     static constexpr qint64 tamanhoBufferLeitura = 8 * 1024 * 1024;
+    // Body bytes a reader takes in one step, into a buffer it reuses.
+    static constexpr qint64 tamanhoBloco = 256 * 1024;
 
     // The request every transfer of this component sends.
     static QNetworkRequest pedido(const QUrl& url, int tempoLimite);
@@ -47,8 +49,8 @@ public:
     QString cabecalho(const QByteArray& nome) const;
     bool temCabecalho(const QByteArray& nome) const;
     QString hostRemoto() const;
-    qint64 disponivel() const;
-    QByteArray ler(qint64 maximo);
+    // Copies up to maximo body bytes into destino; 0 when none is waiting.
+    qint64 lerPara(char* destino, qint64 maximo);
     void cancelar();
 
 signals:

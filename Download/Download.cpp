@@ -2,14 +2,15 @@
 
 #include "ClienteHttp.h"
 #include "RegrasDownload.h"
+#include "Transferencia.h"
 #include "frmDownload.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 
 #include <dlfcn.h>
 
@@ -36,25 +37,46 @@ bool internetLigada()
     return info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-Download::Download(QObject* parent) : QObject(parent), frmD(std::make_unique<frmDownload>())
+Download::Download(QObject* parent)
+    : QObject(parent), m_transferencia(std::make_unique<Transferencia>()),
+      frmD(std::make_unique<frmDownload>(*m_transferencia))
 {
-    frmD->Interactive = true;
-    connect(frmD.get(), &frmDownload::DownloadComplet, this,
-            [this](const QString& arquivo, const QString& url) {
-                emit DownloadComplet(arquivo, url);
-                QCoreApplication::processEvents();
-            });
-    connect(frmD.get(), &frmDownload::ResumeNotSuported, this, &Download::ResumeNotSuported,
+    m_transferencia->setInteractive(true);
+    // The two pointer events must reach the host's handlers before the transfer reads them.
+    connect(m_transferencia.get(), &Transferencia::DownloadComplet, this,
+            &Download::DownloadComplet, Qt::DirectConnection);
+    connect(m_transferencia.get(), &Transferencia::ResumeNotSuported, this,
+            &Download::ResumeNotSuported, Qt::DirectConnection);
+    connect(m_transferencia.get(), &Transferencia::Error, this, &Download::Error,
             Qt::DirectConnection);
-    connect(frmD.get(), &frmDownload::Error, this, &Download::Error, Qt::DirectConnection);
-    connect(frmD.get(), &frmDownload::RetryDownload, this, &Download::RetryDownload,
+    connect(m_transferencia.get(), &Transferencia::RetryDownload, this, &Download::RetryDownload,
             Qt::DirectConnection);
+    connect(m_transferencia.get(), &Transferencia::terminada, this, [this] {
+        // Nobody waits for a timer-started transfer: a fatal failure goes out by the event.
+        if (std::exchange(m_peloTimer, false))
+            m_transferencia->relatarErroFatal();
+    });
+    m_timer.setInterval(200);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_peloTimer = m_transferencia->iniciar(); });
 }
 
 Download::~Download()
 {
-    if (frmD)
-        frmD->esquecerCredenciais();
+    m_transferencia->esquecerCredenciais();
+}
+
+// Every blocking member waits here and only here. While it waits the event loop runs (the
+// window paints, the cancel button works, the host's handlers run), and emTransferencia() keeps
+// every member that could start or re-enter a transfer out until it is over.
+template <typename Emissor, typename Sinal>
+void Download::aguardar(const Emissor* emissor, Sinal fim, const std::function<bool()>& pronto)
+{
+    const QScopedValueRollback guarda(m_aguardando, true);
+    QEventLoop laco;
+    connect(emissor, fim, &laco, &QEventLoop::quit);
+    while (!pronto())
+        laco.exec();
 }
 
 QString Download::PathExe() const
@@ -74,28 +96,28 @@ bool Download::InternetIsON() const
 
 QString Download::LastMSG() const
 {
-    return frmD->LastMSG;
+    return m_transferencia->LastMSG();
 }
 
 bool Download::Interactive() const
 {
-    return frmD->Interactive;
+    return m_transferencia->Interactive();
 }
 
 void Download::setInteractive(bool valor)
 {
-    frmD->Interactive = valor;
+    m_transferencia->setInteractive(valor);
 }
 
 void Download::setTempoLimite(int ms)
 {
     m_tempoLimite = ms;
-    frmD->setTempoLimite(ms);
+    m_transferencia->setTempoLimite(ms);
 }
 
 bool Download::emTransferencia() const
 {
-    return frmD->emTransferencia() || m_silenciosoAtivo;
+    return m_aguardando || m_transferencia->ativa() || m_timer.isActive();
 }
 
 QWidget* Download::janela() const
@@ -108,11 +130,8 @@ void Download::f_StartDownload(const QString& pSaveAS, const QString& pDownloadF
 {
     if (emTransferencia())
         return;
-    frmD->SaveAS = pSaveAS;
-    frmD->DownloadFrom = pDownloadFrom;
-    frmD->UserName = pUserName;
-    frmD->Password = pPassword;
-    frmD->iniciarPeloTimer();
+    m_transferencia->setPedido(pSaveAS, pDownloadFrom, pUserName, pPassword);
+    m_timer.start();
 }
 
 bool Download::f_DownloadFile(const QString& pSaveAS, const QString& pDownloadFrom,
@@ -120,11 +139,14 @@ bool Download::f_DownloadFile(const QString& pSaveAS, const QString& pDownloadFr
 {
     if (emTransferencia())
         return false;
-    frmD->SaveAS = pSaveAS;
-    frmD->DownloadFrom = pDownloadFrom;
-    frmD->UserName = pUserName;
-    frmD->Password = pPassword;
-    return frmD->DownloadFile();
+    m_transferencia->setPedido(pSaveAS, pDownloadFrom, pUserName, pPassword);
+    if (!m_transferencia->iniciar())
+        return false;
+    aguardar(m_transferencia.get(), &Transferencia::terminada,
+             [this] { return !m_transferencia->ativa(); });
+    if (const auto& erro = m_transferencia->erroFatal())
+        throw *erro;
+    return m_transferencia->resultado();
 }
 
 bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilename)
@@ -135,15 +157,8 @@ bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilena
     if (!url.isValid() || url.isRelative())
         return false;
     QSaveFile arquivo(pLocalFilename);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-
-    m_silenciosoAtivo = true;
-    struct Liberar
-    {
-        bool& ativo;
-        ~Liberar() { ativo = false; }
-    } liberar{m_silenciosoAtivo};
 
     if (!m_redeSilenciosa) {
         m_redeSilenciosa = std::make_unique<QNetworkAccessManager>();
@@ -151,21 +166,22 @@ bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilena
     }
     QNetworkReply* reply = m_redeSilenciosa->get(ClienteHttp::pedido(url, m_tempoLimite));
     reply->setReadBufferSize(ClienteHttp::tamanhoBufferLeitura);
+    // One reused buffer, one copy into the file.
+    QByteArray bloco(ClienteHttp::tamanhoBloco, Qt::Uninitialized);
     bool escritaOk = true;
     const auto copiar = [&] {
-        if (!reply->isOpen())
-            return;
-        const QByteArray dados = reply->readAll();
-        if (escritaOk && arquivo.write(dados) != dados.size()) {
-            escritaOk = false;
-            reply->abort();
+        while (escritaOk && reply->isOpen()) {
+            const qint64 lidos = reply->read(bloco.data(), bloco.size());
+            if (lidos <= 0)
+                return;
+            if (arquivo.write(bloco.constData(), lidos) != lidos) {
+                escritaOk = false;
+                reply->abort();
+            }
         }
     };
-    QEventLoop laco;
-    connect(reply, &QNetworkReply::readyRead, &laco, copiar);
-    connect(reply, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    if (!reply->isFinished())
-        laco.exec();
+    connect(reply, &QNetworkReply::readyRead, this, copiar);
+    aguardar(reply, &QNetworkReply::finished, [reply] { return reply->isFinished(); });
     copiar();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -174,6 +190,7 @@ bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilena
     const bool inteiro = !tamanho.isValid() || tamanho.toLongLong() == arquivo.size();
     const bool ok = escritaOk && inteiro && reply->error() == QNetworkReply::NoError &&
                     (status == 0 || (status >= 200 && status < 300));
+    reply->disconnect(this);
     reply->deleteLater();
     if (!ok) {
         arquivo.cancelWriting();

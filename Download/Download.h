@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -13,6 +15,7 @@ class QWidget;
 
 namespace Trazid {
 
+class Transferencia;
 class frmDownload;
 
 class TRAZID_EXPORT Download : public QObject
@@ -63,10 +66,17 @@ signals:
     void RetryDownload(bool* pRetry);
 
 private:
+    // The one place a blocking member waits for its transfer (see Download.cpp).
+    template <typename Emissor, typename Sinal>
+    void aguardar(const Emissor* emissor, Sinal fim, const std::function<bool()>& pronto);
+
+    std::unique_ptr<Transferencia> m_transferencia;
     std::unique_ptr<frmDownload> frmD;
     std::unique_ptr<QNetworkAccessManager> m_redeSilenciosa;
+    QTimer m_timer;
     int m_tempoLimite = 60000;
-    bool m_silenciosoAtivo = false;
+    bool m_aguardando = false;
+    bool m_peloTimer = false;
 };
 
 // Online unless the platform's connectivity service says it is disconnected.

@@ -1,4 +1,5 @@
-// Download throughput: 1 GiB from a server on 127.0.0.1, Trazid against curl in the same run.
+// Download throughput: 1 GiB served from memory on 127.0.0.1 into a RAM folder, Trazid against
+// curl side by side (each Trazid run is followed by a curl run of the same file).
 #include <Trazid/Download.h>
 
 #include <QApplication>
@@ -13,9 +14,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -25,6 +29,22 @@
 namespace {
 
 constexpr long long tamanho = 1LL << 30;
+
+double cpuDaThread()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// User plus system CPU seconds of this process or of its waited-for children.
+double cpuDe(int quem)
+{
+    rusage r{};
+    ::getrusage(quem, &r);
+    const auto s = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
+    return s(r.ru_utime) + s(r.ru_stime);
+}
 
 // A blocking HTTP/1.1 server in its own thread, so it never competes with the Qt event loop.
 class ServidorArquivo
@@ -56,6 +76,8 @@ public:
         m_thread.join();
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/grande.bin").arg(m_porta); }
+    // CPU seconds the server has spent serving, to take out of the process's own.
+    double cpu() const { return m_cpu.load(); }
 
 private:
     void aceitar()
@@ -64,8 +86,10 @@ private:
             const int c = ::accept(m_escuta, nullptr, nullptr);
             if (c < 0)
                 return;
+            const double antes = cpuDaThread();
             servir(c);
             ::close(c);
+            m_cpu.store(m_cpu.load() + cpuDaThread() - antes);
         }
     }
     void servir(int c)
@@ -98,6 +122,7 @@ private:
     int m_porta = 0;
     std::vector<char> m_bloco;
     std::atomic<bool> m_fim{false};
+    std::atomic<double> m_cpu{0};
     std::thread m_thread;
 };
 
@@ -106,9 +131,11 @@ double segundos(std::chrono::steady_clock::time_point inicio)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-// Curl's time for the same file, or 0 when curl is not installed or failed.
-double tempoCurl(const QString& url, const QString& destino)
+// Curl's time for the same file, or 0 when curl is not installed or failed; cpu gets its CPU
+// seconds.
+double tempoCurl(const QString& url, const QString& destino, double& cpu)
 {
+    const double cpuAntes = cpuDe(RUSAGE_CHILDREN);
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
     if (curl.isEmpty())
         return 0;
@@ -119,32 +146,57 @@ double tempoCurl(const QString& url, const QString& destino)
     if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return 0;
     const double t = segundos(inicio);
+    cpu = cpuDe(RUSAGE_CHILDREN) - cpuAntes;
     return QFileInfo(destino).size() == tamanho ? t : 0;
+}
+
+// A folder in memory, so the disk does not decide the figure.
+QString pastaEmMemoria()
+{
+    for (const QString& p : {QStringLiteral("/dev/shm"), qEnvironmentVariable("XDG_RUNTIME_DIR")})
+        if (!p.isEmpty() && QFileInfo(p).isDir() && QFileInfo(p).isWritable())
+            return p;
+    return QDir::tempPath();
 }
 
 template <typename Baixar> void medir(benchmark::State& state, Baixar baixar)
 {
     ServidorArquivo servidor;
-    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/bench_trazid_XXXXXX"));
+    QTemporaryDir pasta(pastaEmMemoria() + QStringLiteral("/bench_trazid_XXXXXX"));
     const QString destino = pasta.filePath(QStringLiteral("grande.bin"));
     const QString destinoCurl = pasta.filePath(QStringLiteral("curl.bin"));
     Trazid::Download download;
     download.setInteractive(false);
     double totalTrazid = 0;
     double totalCurl = 0;
+    std::vector<double> razoes; // curl time / Trazid time of each side-by-side pair
+    double melhorTrazid = 0;    // fastest run of each: the least disturbed by a busy machine
+    double melhorCurl = 0;
+    double cpuTrazid = 0; // without the server thread's share
+    double cpuCurl = 0;
     for (auto _ : state) {
         QFile::remove(destino);
+        const double cpuAntes = cpuDe(RUSAGE_SELF) - servidor.cpu();
         const auto inicio = std::chrono::steady_clock::now();
         const bool ok = baixar(download, servidor.url(), destino);
         const double t = segundos(inicio);
+        cpuTrazid += cpuDe(RUSAGE_SELF) - servidor.cpu() - cpuAntes;
         if (!ok || QFileInfo(destino).size() != tamanho) {
             state.SkipWithError("download failed");
             break;
         }
         state.SetIterationTime(t);
         totalTrazid += t;
+        melhorTrazid = melhorTrazid > 0 ? std::min(melhorTrazid, t) : t;
         state.PauseTiming();
-        totalCurl += tempoCurl(servidor.url(), destinoCurl);
+        double cpu = 0;
+        const double tc = tempoCurl(servidor.url(), destinoCurl, cpu);
+        totalCurl += tc;
+        cpuCurl += cpu;
+        if (tc > 0)
+            melhorCurl = melhorCurl > 0 ? std::min(melhorCurl, tc) : tc;
+        if (tc > 0)
+            razoes.push_back(tc / t);
         QFile::remove(destinoCurl);
         state.ResumeTiming();
     }
@@ -156,7 +208,29 @@ template <typename Baixar> void medir(benchmark::State& state, Baixar baixar)
         state.counters["curl_MiB/s"] = mb / totalCurl;
         // Above 1 Trazid is faster than curl, below it is slower.
         state.counters["ratio_vs_curl"] = totalCurl / totalTrazid;
+        state.counters["ratio_best"] = melhorCurl / melhorTrazid;
     }
+    // CPU per transfer holds still on a busy machine, where wall times do not.
+    const double n = double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["trazid_cpu_s"] = cpuTrazid / n;
+    if (cpuCurl > 0) {
+        state.counters["curl_cpu_s"] = cpuCurl / n;
+        state.counters["cpu_ratio_vs_curl"] = cpuCurl / cpuTrazid;
+    }
+    if (razoes.size() >= 2) {
+        // Spread of the pairs' ratios around their median, in percent: under 10 the figure holds.
+        std::sort(razoes.begin(), razoes.end());
+        const double mediana = razoes[razoes.size() / 2];
+        state.counters["ratio_median"] = mediana;
+        state.counters["spread_pct"] = (razoes.back() - razoes.front()) / mediana * 100.0;
+    }
+}
+
+// Pairs per mode; BENCH_TRAZID_PARES overrides it on a busy machine.
+int pares()
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_TRAZID_PARES");
+    return n > 0 ? n : 8;
 }
 
 void BM_DownloadFile(benchmark::State& state)
@@ -165,7 +239,7 @@ void BM_DownloadFile(benchmark::State& state)
         return d.f_DownloadFile(destino, url);
     });
 }
-BENCHMARK(BM_DownloadFile)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DownloadFile)->Iterations(pares())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SilentDownload(benchmark::State& state)
 {
@@ -173,7 +247,7 @@ void BM_SilentDownload(benchmark::State& state)
         return d.f_SilentDownload(url, destino);
     });
 }
-BENCHMARK(BM_SilentDownload)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SilentDownload)->Iterations(pares())->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

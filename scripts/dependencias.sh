@@ -8,7 +8,7 @@ set -euo pipefail
 pacotes=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev curl
     mdbtools-dev libsqlite3-dev libssl-dev
     fonts-dejavu-core sqlite3
 )

@@ -1,5 +1,7 @@
 #include "ServidorTeste.h"
 
+#include <Trazid/Transferencia.h>
+
 #include <QEvent>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,13 @@ CortarAoProgresso::CortarAoProgresso(QObject* janela, ServidorTeste& servidor)
     : m_janela(janela), m_servidor(servidor)
 {
     janela->installEventFilter(this);
+}
+
+CortarAoProgresso::CortarAoProgresso(Trazid::Transferencia& transferencia, ServidorTeste& servidor)
+    : m_servidor(servidor)
+{
+    connect(&transferencia, &Trazid::Transferencia::progresso, this,
+            [this] { m_servidor.cortarPendentes(); });
 }
 
 CortarAoProgresso::~CortarAoProgresso()

@@ -11,6 +11,10 @@
 
 #include <functional>
 
+namespace Trazid {
+class Transferencia;
+}
+
 namespace Teste {
 
 struct Pedido
@@ -82,12 +86,13 @@ private:
     Tratador m_padrao;
 };
 
-// Cuts the server's pending answers whenever the transfer window shows progress (its caption
-// changes only after the client has read body bytes).
+// Cuts the server's pending answers whenever the transfer shows progress (the window's caption
+// changes, or the engine reports, only after the client has read body bytes).
 class CortarAoProgresso : public QObject
 {
 public:
     CortarAoProgresso(QObject* janela, ServidorTeste& servidor);
+    CortarAoProgresso(Trazid::Transferencia& transferencia, ServidorTeste& servidor);
     ~CortarAoProgresso() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
