@@ -6,6 +6,7 @@
 #include <Declaracoes.h>
 #include <Funcoes.h>
 #include <InstaladorBanco.h>
+#include <JanelaLogin.h>
 #include <Janelas.h>
 #include <JanelasDoPrograma.h>
 #include <Selvano.h>
@@ -108,6 +109,22 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Login, OInicioPreencheAListaDeConexoesPelaInterfaceDaJanela)
+{
+    auto* janelaLogin = qobject_cast<frmLogin*>(janela("frmLogin"));
+    ASSERT_NE(janelaLogin, nullptr);
+    JanelaLogin* conexoes = JanelaLogin::de(janelaLogin);
+    ASSERT_EQ(conexoes, static_cast<JanelaLogin*>(janelaLogin));
+    conexoes->mostrarColunaConexao("0");
+    conexoes->adicionarConexao("Escola", "Provider=SQLite;Data Source=/x/escola.ozw");
+    conexoes->adicionarConexao("Criar Nova", QString());
+    conexoes->selecionarConexao(1);
+    EXPECT_EQ(combo()->ListCount(), 2);
+    EXPECT_EQ(combo()->Text(), QStringLiteral("Escola"));
+    EXPECT_EQ(combo()->GetField("1"), QStringLiteral("Provider=SQLite;Data Source=/x/escola.ozw"));
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
 
 TEST_F(Login, CamposObrigatorios)
 {
