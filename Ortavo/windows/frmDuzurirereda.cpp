@@ -1,14 +1,14 @@
 #include "frmDuzurirereda.h"
 
-#include <Funcoes.h>
+#include <Ortavo/core/Funcoes.h>
 
 #include "VisorTexto.h"
 
-#include <Dialogos.h>
-#include <Exercicio.h>
-#include <ResultadoExercicio.h>
-#include <Usuario.h>
-#include <UtilMensagens.h>
+#include <Ortavo/core/Exercicio.h>
+#include <Ortavo/core/ResultadoExercicio.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/Dialogos.h>
+#include <Utilvar/UtilMensagens.h>
 
 #include <QCloseEvent>
 #include <QGridLayout>

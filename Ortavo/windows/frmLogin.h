@@ -1,7 +1,7 @@
 // The login window: user name, password and the named connection; the gate to the main window.
 #pragma once
 
-#include <JanelaLogin.h>
+#include <Ortavo/core/JanelaLogin.h>
 
 #include <QDialog>
 

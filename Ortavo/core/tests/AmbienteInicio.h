@@ -2,9 +2,9 @@
 // recording terminator and stand-in windows, for the start-up and loader tests.
 #pragma once
 
-#include <DialogosRoteiro.h>
-#include <JanelaLogin.h>
-#include <Lancador.h>
+#include <Ortavo/core/JanelaLogin.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/Lancador.h>
 
 #include <QDialog>
 #include <QList>

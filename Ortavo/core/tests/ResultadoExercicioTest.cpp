@@ -1,9 +1,9 @@
 #include "BancoRegistros.h"
 
-#include <ResultadoExercicio.h>
-#include <Usuario.h>
+#include <Ortavo/core/ResultadoExercicio.h>
+#include <Ortavo/core/Usuario.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 using namespace Ortavo;
 
