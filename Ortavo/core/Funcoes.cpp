@@ -5,6 +5,7 @@
 #include "Configuracao.h"
 #include "Declaracoes.h"
 #include "Enderecos.h"
+#include "JanelaLogin.h"
 #include "Janelas.h"
 #include "PorNome.h"
 #include "Update.h"
@@ -174,11 +175,11 @@ void Funcoes::fMain()
         mensagemSplash(QStringLiteral("Login..."));
 
         QWidget* login = janela(QStringLiteral("frmLogin"));
-        if (!login)
+        JanelaLogin* conexoes = JanelaLogin::de(login);
+        if (!conexoes)
             throw Com::ErroCom(Com::vbObjectError + 1, kOrigem,
                                QStringLiteral("A janela frmLogin não está disponível."));
-        QObject* slvCnn = controle(login, QStringLiteral("slvCnn"));
-        definirPorNome(slvCnn, "ShowColumn", QStringLiteral("0"));
+        conexoes->mostrarColunaConexao(QStringLiteral("0"));
 
         // The list is read only after a new connection was saved, so saving it below keeps it.
         std::optional<Conexil::Conexoes> lista;
@@ -224,9 +225,9 @@ void Funcoes::fMain()
         if (!lista->fExiste(kCriarNova))
             lista->fAdd(kCriarNova, QString());
         for (const Conexil::Conexao& c : *lista)
-            chamarPorNome(slvCnn, "AddItem", {c.Nome, c.StringConexao});
+            conexoes->adicionarConexao(c.Nome, c.StringConexao);
         if (lista->Count() > 0)
-            definirPorNome(slvCnn, "ListIndex", 1);
+            conexoes->selecionarConexao(1);
         lista->fSalvar();
 
         fLoadForm(login, 1, true);

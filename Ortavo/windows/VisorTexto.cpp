@@ -1,5 +1,6 @@
 #include "VisorTexto.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFocusEvent>
@@ -52,7 +53,9 @@ QString textoDaTecla(const QKeyEvent* e)
 }
 
 // What screen readers see: static text (the viewer) or the typing box with what it holds.
-class VisorAcessivel : public QAccessibleWidget
+// The text interface gives the content, the boundary as the caret (the viewer's typed part
+// is the text before it) and each side's colour as a text attribute run.
+class VisorAcessivel : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit VisorAcessivel(VisorTexto* visor)
@@ -62,13 +65,89 @@ public:
     {
     }
 
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        if (tipo == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.multiLine = true;
+        // Only typing the next character changes it: no caret moves, no editing.
+        s.readOnly = visor()->modo() == VisorTexto::Modo::Visualizador;
+        s.editable = !s.readOnly;
+        return s;
+    }
+
     QString text(QAccessible::Text tipo) const override
     {
-        const auto* visor = static_cast<const VisorTexto*>(widget());
         if (tipo == QAccessible::Value)
-            return visor->modo() == VisorTexto::Modo::Visualizador ? visor->texto()
-                                                                   : visor->textoDigitado();
+            return conteudo();
         return QAccessibleWidget::text(tipo);
+    }
+
+    // QAccessibleTextInterface
+    QString text(int inicio, int fim) const override
+    {
+        const QString c = conteudo();
+        inicio = std::clamp(inicio, 0, int(c.size()));
+        fim = std::clamp(fim, inicio, int(c.size()));
+        return c.mid(inicio, fim - inicio);
+    }
+    int characterCount() const override { return int(conteudo().size()); }
+    int cursorPosition() const override { return visor()->digitados(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* inicio, int* fim) const override { *inicio = *fim = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int inicio, int) override { visor()->mostrarPosicao(inicio); }
+
+    QRect characterRect(int posicao) const override
+    {
+        if (posicao < 0 || posicao >= characterCount())
+            return QRect();
+        const QRect r = visor()->retanguloCaractere(posicao).toAlignedRect();
+        return QRect(visor()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    int offsetAtPoint(const QPoint& ponto) const override
+    {
+        const int p = visor()->posicaoNoPonto(visor()->mapFromGlobal(ponto));
+        return p < characterCount() ? p : -1;
+    }
+
+    QString attributes(int posicao, int* inicio, int* fim) const override
+    {
+        const int n = characterCount();
+        const int digitados = visor()->digitados();
+        if (posicao < 0 || posicao >= n) {
+            *inicio = *fim = -1;
+            return QString();
+        }
+        const bool digitada = posicao < digitados;
+        *inicio = digitada ? 0 : digitados;
+        *fim = digitada ? digitados : n;
+        const QColor cor = !digitada ? visor()->corPendente()
+                           : visor()->modo() == VisorTexto::Modo::Visualizador
+                               ? visor()->corDigitada()
+                               : visor()->palette().color(QPalette::Text);
+        return QStringLiteral("color:rgb(%1,%2,%3);")
+            .arg(cor.red())
+            .arg(cor.green())
+            .arg(cor.blue());
+    }
+
+private:
+    VisorTexto* visor() const { return static_cast<VisorTexto*>(widget()); }
+    QString conteudo() const
+    {
+        return visor()->modo() == VisorTexto::Modo::Visualizador ? visor()->texto()
+                                                                 : visor()->textoDigitado();
     }
 };
 
@@ -117,11 +196,13 @@ VisorTexto::~VisorTexto() = default;
 
 void VisorTexto::setTexto(const QString& texto)
 {
+    const QString antes = m_modo == Modo::Visualizador ? m_texto : textoDigitado();
     m_texto = texto;
     m_digitados = 0;
     diagramar();
     verticalScrollBar()->setValue(0);
     viewport()->update();
+    avisarTextoNovo(antes);
 }
 
 void VisorTexto::setDigitados(int n)
@@ -131,6 +212,7 @@ void VisorTexto::setDigitados(int n)
     if (n == antes)
         return;
     m_digitados = n;
+    avisarDigitados(antes);
     if (m_modo == Modo::Digitacao)
         atualizarRolagem();
     if (qAbs(n - antes) > 1) {
@@ -161,6 +243,68 @@ void VisorTexto::sinalizar()
     m_sinal->start();
     if (!ja)
         viewport()->update();
+}
+
+void VisorTexto::avisarTextoNovo(const QString& conteudoAntes)
+{
+    if (!QAccessible::isActive())
+        return;
+    const QString agora = m_modo == Modo::Visualizador ? m_texto : textoDigitado();
+    if (agora != conteudoAntes) {
+        QAccessibleTextUpdateEvent e(this, 0, conteudoAntes, agora);
+        QAccessible::updateAccessibility(&e);
+    }
+    QAccessibleTextCursorEvent e(this, m_digitados);
+    QAccessible::updateAccessibility(&e);
+}
+
+void VisorTexto::avisarDigitados(int antes)
+{
+    // Nobody listens most of the time: no interface is made for a key then.
+    if (!QAccessible::isActive())
+        return;
+    if (m_modo == Modo::Digitacao) {
+        // The typing box's content is the typed part: a moved boundary inserts or removes
+        // only the characters between the two positions, whatever the text's length.
+        if (m_digitados > antes) {
+            QAccessibleTextInsertEvent e(this, antes, m_texto.mid(antes, m_digitados - antes));
+            QAccessible::updateAccessibility(&e);
+        } else {
+            QAccessibleTextRemoveEvent e(this, m_digitados,
+                                         m_texto.mid(m_digitados, antes - m_digitados));
+            QAccessible::updateAccessibility(&e);
+        }
+    }
+    QAccessibleTextCursorEvent e(this, m_digitados);
+    QAccessible::updateAccessibility(&e);
+}
+
+QRectF VisorTexto::retanguloCaractere(int posicao) const
+{
+    if (m_linhas.empty() || posicao < 0 || posicao >= m_texto.size())
+        return QRectF();
+    const Linha& linha = m_linhas[linhaDe(posicao)];
+    const QTextLine l = linha.layout->lineAt(0);
+    const int fimLinha = linha.inicio + l.textLength();
+    const qreal x0 = l.cursorToX(std::min(posicao, fimLinha) - linha.inicio);
+    // A line break or the space a wrap swallowed has no glyph: a thin box at the line's end.
+    const qreal x1 = posicao < fimLinha ? l.cursorToX(posicao + 1 - linha.inicio) : x0 + 1;
+    const QPointF origem = QPointF(viewport()->pos()) +
+                           QPointF(margem(), margem() + linha.y - verticalScrollBar()->value());
+    return QRectF(origem.x() + std::min(x0, x1), origem.y(), std::abs(x1 - x0), linha.altura);
+}
+
+int VisorTexto::posicaoNoPonto(const QPoint& ponto) const
+{
+    const QPointF p = QPointF(ponto - viewport()->pos()) -
+                      QPointF(margem(), margem() - verticalScrollBar()->value());
+    if (m_linhas.empty() || p.y() < 0 || p.y() >= m_alturaTotal)
+        return -1;
+    const auto it = std::upper_bound(m_linhas.begin(), m_linhas.end(), p.y(),
+                                     [](qreal y, const Linha& l) { return y < l.y + l.altura; });
+    if (it == m_linhas.end())
+        return -1;
+    return it->inicio + it->layout->lineAt(0).xToCursor(p.x());
 }
 
 qreal VisorTexto::margem() const

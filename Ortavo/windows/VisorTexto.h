@@ -46,6 +46,13 @@ public:
     QColor corDigitada() const { return m_corDigitada; }
     QColor corPendente() const { return m_corPendente; }
 
+    // Where a character is drawn, in the widget's coordinates (null outside the text), and
+    // the text position under a point (-1 off the lines): for accessibility tools.
+    QRectF retanguloCaractere(int posicao) const;
+    int posicaoNoPonto(const QPoint& ponto) const;
+    // Scrolls the line of that text position into view.
+    void mostrarPosicao(int posicao) { garantirVisivel(posicao); }
+
     // A short flash of the background: the visible side of a beep.
     void sinalizar();
     bool sinalizando() const { return m_sinal->isActive(); }
@@ -81,6 +88,9 @@ private:
     };
 
     void diagramar();
+    // Tell accessibility tools what changed: the whole content, or the boundary.
+    void avisarTextoNovo(const QString& conteudoAntes);
+    void avisarDigitados(int antes);
     void atualizarRolagem();
     // The line holding the text position (a position at a paragraph's end belongs to its
     // last line).

@@ -4,10 +4,10 @@
 
 #include "VisorTexto.h"
 
-#include <Utilvar/Dialogos.h>
 #include <Ortavo/core/Exercicio.h>
-#include <Ortavo/core/Gravacao.h>
+#include <Ortavo/core/ResultadoExercicio.h>
 #include <Ortavo/core/Usuario.h>
+#include <Utilvar/Dialogos.h>
 #include <Utilvar/UtilMensagens.h>
 
 #include <QCloseEvent>
@@ -302,17 +302,9 @@ void frmDuzurirereda::aprovado(const FimExercicio& fim)
     const int pontos = SessaoDigitacao::pontosGanhos(ex.Pontos, fim.erros, ex.QdeErros);
     mensagem(SessaoDigitacao::mensagemAprovado(fim), int(Utilvar::Icone::Informacao));
 
-    // Score, advance and history row go in one transaction, through a copy of the user so
-    // the score in memory changes only once all of it is stored.
-    const std::unique_ptr<Usuario> copia = usuario.fCopy();
-    copia->Nota = usuario.Nota + pontos;
     int proximo = -1;
     try {
-        Gravacao::emTransacao([&](Conexil::ConexaoBD&) {
-            copia->fGravarExercicioConcluido(&proximo);
-            copia->Exercicio().fGravaHistorico(usuario.ID, fim.erros, QString::number(ex.TempoMax),
-                                               pontos, true);
-        });
+        proximo = ResultadoExercicio::gravarAprovado(usuario, fim.erros, pontos);
     } catch (...) {
         Utilvar::fTrataErro(std::current_exception(), kJanela, kTeclas,
                             QStringLiteral("O resultado do exercício não pôde ser gravado e "
@@ -321,8 +313,6 @@ void frmDuzurirereda::aprovado(const FimExercicio& fim)
                             true);
         return;
     }
-    usuario.fAssumirGravacao(*copia);
-
     ex.fCarregar(proximo);
     iniciar();
 }
@@ -330,9 +320,7 @@ void frmDuzurirereda::aprovado(const FimExercicio& fim)
 void frmDuzurirereda::reprovado(const FimExercicio& fim)
 {
     mensagem(SessaoDigitacao::mensagemReprovado(fim), int(Utilvar::Icone::Informacao));
-    Usuario& usuario = gUsuario();
-    Ortavo::Exercicio& ex = usuario.Exercicio();
-    ex.fGravaHistorico(usuario.ID, fim.erros, QString::number(ex.TempoMax), 0, false);
+    ResultadoExercicio::gravarReprovado(gUsuario(), fim.erros);
 }
 
 void frmDuzurirereda::mbtnPosDedo_Click()

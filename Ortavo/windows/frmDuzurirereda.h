@@ -2,7 +2,7 @@
 // key; a pass adds the points, moves the learner on and is recorded.
 #pragma once
 
-#include "SessaoDigitacao.h"
+#include <Ortavo/core/SessaoDigitacao.h>
 
 #include <QDialog>
 

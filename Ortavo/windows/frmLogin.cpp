@@ -120,6 +120,21 @@ frmLogin::frmLogin(QWidget* pai) : QDialog(pai)
     });
 }
 
+void frmLogin::mostrarColunaConexao(const QString& coluna)
+{
+    slvCnn->setShowColumn(coluna);
+}
+
+void frmLogin::adicionarConexao(const QString& nome, const QString& stringConexao)
+{
+    slvCnn->AddItem({nome, stringConexao});
+}
+
+void frmLogin::selecionarConexao(int indice)
+{
+    slvCnn->setListIndex(indice);
+}
+
 void frmLogin::Form_Load()
 {
     Utilvar::fPreparaForm(this);

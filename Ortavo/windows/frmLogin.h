@@ -1,6 +1,8 @@
 // The login window: user name, password and the named connection; the gate to the main window.
 #pragma once
 
+#include <Ortavo/core/JanelaLogin.h>
+
 #include <QDialog>
 
 class QLabel;
@@ -15,12 +17,17 @@ class MyButton;
 
 namespace Ortavo {
 
-class frmLogin : public QDialog
+class frmLogin : public QDialog, public JanelaLogin
 {
     Q_OBJECT
 
 public:
     explicit frmLogin(QWidget* pai = nullptr);
+
+    // What the start routine fills in: the connection list slvCnn.
+    void mostrarColunaConexao(const QString& coluna) override;
+    void adicionarConexao(const QString& nome, const QString& stringConexao) override;
+    void selecionarConexao(int indice) override;
 
     Q_INVOKABLE void Form_Load();
 

@@ -14,6 +14,8 @@
 #include <Utilvar/UtilJanelas.h>
 #include <Utilvar/UtilMensagens.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -71,12 +73,26 @@ QStringList dicasDigitacao()
     };
 }
 
+// A plain top-level widget reports itself as a client area (a filler to screen readers):
+// the main window is a frame of its own.
+QAccessibleInterface* fabricaAcessivel(const QString& classe, QObject* objeto)
+{
+    if (classe == QLatin1String("Ortavo::frmMain") && objeto && objeto->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* pai)
     : QWidget(pai), m_menu(new MyMenu(this)), m_imgFundo(new QLabel(this)),
       m_banner(new Interface::Anuvel(this)), m_modelo(Funcoes::fCriaMenu())
 {
+    static const bool acessivel = [] {
+        QAccessible::installFactory(fabricaAcessivel);
+        return true;
+    }();
+    Q_UNUSED(acessivel);
     setWindowTitle(QStringLiteral("Fabrilo"));
     // The skin control carries the caption the user sees; the loader skins it.
     new Tegmor::Tegmor(this);

@@ -26,31 +26,24 @@ Registro& registro()
     return r;
 }
 
-void ComboFalso::setShowColumn(const QString& c)
-{
-    m_coluna = c;
-    registro().mostrarColuna << c;
-}
-
-bool ComboFalso::AddItem(const QVariantList& valores)
-{
-    registro().linhasCombo << valores;
-    return true;
-}
-
-void ComboFalso::setListIndex(int indice)
-{
-    registro().indicesCombo << indice;
-}
-
 void SplashFalso::fPutMsg(const QString& texto)
 {
     registro().mensagensSplash << texto;
 }
 
-LoginFalso::LoginFalso()
+void LoginFalso::mostrarColunaConexao(const QString& coluna)
 {
-    (new ComboFalso(this))->setObjectName(QStringLiteral("slvCnn"));
+    registro().mostrarColuna << coluna;
+}
+
+void LoginFalso::adicionarConexao(const QString& nome, const QString& stringConexao)
+{
+    registro().linhasCombo << QVariantList{nome, stringConexao};
+}
+
+void LoginFalso::selecionarConexao(int indice)
+{
+    registro().indicesCombo << indice;
 }
 
 void LoginFalso::showEvent(QShowEvent* e)

@@ -2,6 +2,7 @@
 // recording terminator and stand-in windows, for the start-up and loader tests.
 #pragma once
 
+#include <Ortavo/core/JanelaLogin.h>
 #include <Utilvar/DialogosRoteiro.h>
 #include <Utilvar/Lancador.h>
 
@@ -31,23 +32,6 @@ struct Registro
 };
 Registro& registro();
 
-// Stand-in of the data combo: records what the start routine gives it.
-class ComboFalso : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString ShowColumn READ ShowColumn WRITE setShowColumn)
-
-public:
-    using QObject::QObject;
-    QString ShowColumn() const { return m_coluna; }
-    void setShowColumn(const QString& c);
-    Q_INVOKABLE bool AddItem(const QVariantList& valores);
-    Q_INVOKABLE void setListIndex(int indice);
-
-private:
-    QString m_coluna;
-};
-
 class SplashFalso : public QDialog
 {
     Q_OBJECT
@@ -56,11 +40,14 @@ public:
     Q_INVOKABLE void fPutMsg(const QString& texto);
 };
 
-class LoginFalso : public QDialog
+// Stand-in of the login window: records how the start routine fills its connection list.
+class LoginFalso : public QDialog, public Ortavo::JanelaLogin
 {
     Q_OBJECT
 public:
-    LoginFalso();
+    void mostrarColunaConexao(const QString& coluna) override;
+    void adicionarConexao(const QString& nome, const QString& stringConexao) override;
+    void selecionarConexao(int indice) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -296,6 +296,19 @@ TEST_F(Inicio, FalhaNoInicioReportaETerminaComErro)
     EXPECT_EQ(saidas, QList<int>{1});
 }
 
+TEST_F(Inicio, JanelaDeLoginSemAListaDeConexoesFalhaOInicio)
+{
+    // A window registered under the login's name that cannot take the connections.
+    registrarJanela<QDialog>("frmLogin");
+    instalacao(1);
+    dialogos->responderMensagem(Resposta::Ok);
+    gFuncoes().fMain();
+    ASSERT_EQ(dialogos->chamadas().size(), 1);
+    EXPECT_TRUE(dialogos->chamadas()[0].texto.contains("A janela frmLogin não está disponível."));
+    EXPECT_TRUE(registro().mostrarColuna.isEmpty());
+    EXPECT_EQ(saidas, QList<int>{1});
+}
+
 TEST_F(Inicio, FinalizaDescarregaLiberaETerminaUmaVez)
 {
     registrarJanela<QDialog>("frmX");

@@ -6,13 +6,14 @@
 #include <Ortavo/core/Declaracoes.h>
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/InstaladorBanco.h>
+#include <Ortavo/core/JanelaLogin.h>
 #include <Ortavo/core/Janelas.h>
+#include <Ortavo/core/Usuario.h>
 #include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Ortavo/windows/frmLogin.h>
 #include <Selvano/Selvano.h>
 #include <Testes/TestSupport.h>
-#include <Ortavo/core/Usuario.h>
 #include <Utilvar/Utilvar.h>
-#include <Ortavo/windows/frmLogin.h>
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +109,22 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Login, OInicioPreencheAListaDeConexoesPelaInterfaceDaJanela)
+{
+    auto* janelaLogin = qobject_cast<frmLogin*>(janela("frmLogin"));
+    ASSERT_NE(janelaLogin, nullptr);
+    JanelaLogin* conexoes = JanelaLogin::de(janelaLogin);
+    ASSERT_EQ(conexoes, static_cast<JanelaLogin*>(janelaLogin));
+    conexoes->mostrarColunaConexao("0");
+    conexoes->adicionarConexao("Escola", "Provider=SQLite;Data Source=/x/escola.ozw");
+    conexoes->adicionarConexao("Criar Nova", QString());
+    conexoes->selecionarConexao(1);
+    EXPECT_EQ(combo()->ListCount(), 2);
+    EXPECT_EQ(combo()->Text(), QStringLiteral("Escola"));
+    EXPECT_EQ(combo()->GetField("1"), QStringLiteral("Provider=SQLite;Data Source=/x/escola.ozw"));
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
 
 TEST_F(Login, CamposObrigatorios)
 {

@@ -14,6 +14,7 @@
 #include <Utilvar/ObjetoGlobal.h>
 #include <Utilvar/UtilJanelas.h>
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -168,6 +169,17 @@ TEST_F(MainTest, LoadSetsTheCaptionAndPlacesTheMenu)
     EXPECT_EQ(janela->menu()->geometry(), QRect(5, 45, 12, 494));
     EXPECT_EQ(janela->menu()->MENU_WIDTH_OPEN(), 4000);
     EXPECT_FALSE(janela->banner()->isVisible());
+}
+
+TEST_F(MainTest, ScreenReadersSeeAWindowNamedByItsCaption)
+{
+    abrir();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(janela.get());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(a->text(QAccessible::Name), janela->windowTitle());
+    // Its controls are still reached through it.
+    EXPECT_GE(a->childCount(), 8);
 }
 
 TEST_F(MainTest, TheButtonsOpenTheirWindowsAndServices)

@@ -252,6 +252,88 @@ TEST(VisorTexto, ScreenReadersSeeRoleAndText)
     EXPECT_EQ(b->text(QAccessible::Value), QStringLiteral("ca"));
 }
 
+// What a screen reader reads through the text interface: the content, the boundary as the
+// caret, the typed part before it and the colour runs on either side.
+TEST(VisorTexto, TextInterfaceGivesTextCaretAndTypedPart)
+{
+    const struct
+    {
+        VisorTexto::Modo modo;
+        QString conteudo;
+        QString corPendente; // the run after the caret; empty when there is none
+    } casos[] = {
+        {VisorTexto::Modo::Visualizador, QStringLiteral("casa\nbela"),
+         QStringLiteral("color:rgb(255,0,0);")},
+        {VisorTexto::Modo::Digitacao, QStringLiteral("cas"), QString()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.modo));
+        VisorTexto v(caso.modo);
+        v.setTexto(QStringLiteral("casa\nbela"));
+        v.setDigitados(3);
+
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&v);
+        ASSERT_NE(a, nullptr);
+        QAccessibleTextInterface* t = a->textInterface();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->characterCount(), caso.conteudo.size());
+        EXPECT_EQ(t->text(0, t->characterCount()), caso.conteudo);
+        EXPECT_EQ(t->text(-4, 100), caso.conteudo);
+        EXPECT_EQ(t->cursorPosition(), 3);
+        EXPECT_EQ(t->text(0, t->cursorPosition()), QStringLiteral("cas"));
+        EXPECT_EQ(t->selectionCount(), 0);
+
+        int inicio = -9, fim = -9;
+        const QString digitada = t->attributes(1, &inicio, &fim);
+        EXPECT_EQ(inicio, 0);
+        EXPECT_EQ(fim, 3);
+        EXPECT_TRUE(digitada.startsWith(QStringLiteral("color:rgb("))) << digitada.toStdString();
+        if (caso.modo == VisorTexto::Modo::Visualizador)
+            EXPECT_EQ(digitada, QStringLiteral("color:rgb(0,0,255);"));
+        const QString pendente = t->attributes(3, &inicio, &fim);
+        if (caso.corPendente.isEmpty()) {
+            EXPECT_TRUE(pendente.isEmpty());
+            EXPECT_EQ(inicio, -1);
+        } else {
+            EXPECT_EQ(pendente, caso.corPendente);
+            EXPECT_EQ(inicio, 3);
+            EXPECT_EQ(fim, caso.conteudo.size());
+        }
+    }
+
+    // Readers move by word and by line over the same text.
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    v.setTexto(QStringLiteral("uma casa\nbela"));
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v)->textInterface();
+    int inicio = 0, fim = 0;
+    EXPECT_EQ(t->textAtOffset(5, QAccessible::WordBoundary, &inicio, &fim), QStringLiteral("casa"));
+    EXPECT_EQ(inicio, 4);
+    EXPECT_EQ(t->textAtOffset(10, QAccessible::LineBoundary, &inicio, &fim),
+              QStringLiteral("bela"));
+}
+
+TEST(VisorTexto, TextInterfaceMapsCharactersToTheScreenAndBack)
+{
+    VisorTexto v(VisorTexto::Modo::Visualizador);
+    v.resize(240, 160);
+    v.setTexto(QStringLiteral("abc def\nghi"));
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v)->textInterface();
+    const QRect tela(v.mapToGlobal(QPoint(0, 0)), v.size());
+    QRect anterior;
+    for (int i : {0, 1, 4, 8, 10}) {
+        SCOPED_TRACE(i);
+        const QRect r = t->characterRect(i);
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_TRUE(tela.contains(r));
+        EXPECT_EQ(t->offsetAtPoint(r.center()), i);
+        if (i == 8) // the next line starts below the first
+            EXPECT_GE(r.top(), anterior.bottom());
+        anterior = r;
+    }
+    EXPECT_TRUE(t->characterRect(11).isNull());
+    EXPECT_EQ(t->offsetAtPoint(tela.bottomRight()), -1);
+}
+
 TEST(VisorTexto, CueFlashesTheBackground)
 {
     VisorTexto v(VisorTexto::Modo::Digitacao);

@@ -8,6 +8,7 @@
 #include <Ortavo/core/Usuario.h>
 #include <Utilvar/UtilJanelas.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -209,6 +210,23 @@ TEST_F(JanelaDigitacaoTest, PassWithAMissRaisesTheScoreMovesOnAndRecordsIt)
     EXPECT_EQ(visor("TxtVisualizador")->texto(), QStringLiteral("Café"));
     EXPECT_EQ(rotulo("lblErrosCometidos"), QStringLiteral("0"));
     EXPECT_TRUE(relogioJanela()->isActive());
+}
+
+TEST_F(JanelaDigitacaoTest, ScreenReadersReadTheExerciseAndTheTypedPart)
+{
+    abrir();
+    iniciar();
+    digitar(QStringLiteral("ab"));
+    QAccessibleTextInterface* texto =
+        QAccessible::queryAccessibleInterface(visor("TxtVisualizador"))->textInterface();
+    ASSERT_NE(texto, nullptr);
+    EXPECT_EQ(texto->text(0, texto->characterCount()), QStringLiteral("ab c"));
+    EXPECT_EQ(texto->cursorPosition(), 2);
+    QAccessibleTextInterface* digitado =
+        QAccessible::queryAccessibleInterface(visor("TxtDigitado"))->textInterface();
+    ASSERT_NE(digitado, nullptr);
+    EXPECT_EQ(digitado->text(0, digitado->characterCount()), QStringLiteral("ab"));
+    EXPECT_EQ(digitado->cursorPosition(), 2);
 }
 
 TEST_F(JanelaDigitacaoTest, DeadKeyAccentFromTheInputMethodCounts)

@@ -1,4 +1,4 @@
-#include <Ortavo/windows/SessaoDigitacao.h>
+#include <Ortavo/core/SessaoDigitacao.h>
 
 #include <Com/Relogio.h>
 
