@@ -21,6 +21,8 @@ QString CStrData(const QDateTime& data);
 
 // VB's serial date: whole days since 30/12/1899 plus the fraction of the day.
 double paraSerial(const QDateTime& data);
+// deSerial raises overflow (6) outside years 100 to 9999.
+bool serialNoIntervalo(double serial);
 QDateTime deSerial(double serial);
 
 // Month 1-12 and weekday 1 (domingo) - 7 (sábado), full or abbreviated ("jan", "dom").

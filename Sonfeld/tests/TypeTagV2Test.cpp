@@ -218,13 +218,15 @@ TEST(TypeTagV2, FramesWithoutDataAreSkipped)
 TEST(TypeTagV2, GenreOverflowIsAnError)
 {
     Fixture::Pasta pasta;
-    const QString c =
-        pasta.escrever("a.mp3", Fixture::tagV2(3, quadroV23("TCON", texto("(99999)")), 4));
-    try {
-        ler(c);
-        FAIL();
-    } catch (const Com::ErroCom& e) {
-        EXPECT_EQ(e.numero, 6);
+    for (const char* genero : {"(99999)", "(&HFFFFFFFFFFFFFFFFFFFF)"}) {
+        const QString c =
+            pasta.escrever("a.mp3", Fixture::tagV2(3, quadroV23("TCON", texto(genero)), 4));
+        try {
+            ler(c);
+            ADD_FAILURE() << genero;
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, 6) << genero;
+        }
     }
 }
 
