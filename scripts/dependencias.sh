@@ -8,6 +8,7 @@ pacotes=(
     libgtest-dev libgmock-dev libbenchmark-dev
     mdbtools-dev libsqlite3-dev libssl-dev
     fonts-dejavu-core sqlite3
+    clang-14 libclang-rt-14-dev
 )
 
 faltam=()
@@ -22,6 +23,6 @@ if [ ${#faltam[@]} -gt 0 ]; then
     sudo_cmd=()
     if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -q
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${faltam[@]}"
+    "${sudo_cmd[@]}" apt-get update -q -o DPkg::Lock::Timeout=600
+    "${sudo_cmd[@]}" apt-get install -y -q -o DPkg::Lock::Timeout=600 --no-install-recommends "${faltam[@]}"
 fi
