@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace Fuzz {
 
@@ -60,14 +59,15 @@ QString arquivo(const QString& nome, const QByteArray& conteudo)
 
 void iniciarQt()
 {
-    static std::unique_ptr<QApplication> app;
-    if (app)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nome[] = "fuzz";
     static char* argv[] = {nome, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Kept for the whole run: destroyed among the exit handlers it would outlive what it uses.
+    static QApplication* const app = new QApplication(argc, argv);
+    (void)app;
 }
 
 } // namespace Fuzz

@@ -1,7 +1,7 @@
 // What the fuzz targets share: turning the fuzzer's bytes into texts, files and choices.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QByteArray>
 #include <QString>

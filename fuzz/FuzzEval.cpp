@@ -1,8 +1,8 @@
 // The text box's expression evaluator and what the box shows for it.
 #include "ApoioFuzz.h"
 
-#include <ErroCom.h>
-#include <EvalFunc.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/EvalFunc.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n)
 {

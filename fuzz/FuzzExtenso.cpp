@@ -1,8 +1,8 @@
 // The amount in words from whatever a box may hold.
 #include "ApoioFuzz.h"
 
-#include <ErroCom.h>
-#include <ValorPorExtenso.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/ValorPorExtenso.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n)
 {

@@ -1,9 +1,9 @@
 // ID3v1 and ID3v2 reading of an arbitrary file, then rewriting it with the tags read.
 #include "ApoioFuzz.h"
 
-#include <ErroCom.h>
-#include <TypeTagV1.h>
-#include <TypeTagV2.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/TypeTagV1.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QFile>
 

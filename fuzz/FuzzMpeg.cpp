@@ -1,7 +1,7 @@
 // MPEG frame analysis of an arbitrary file, plain and advanced.
 #include "ApoioFuzz.h"
 
-#include <TypeTagMpeg.h>
+#include <Sonfeld/TypeTagMpeg.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n)
 {

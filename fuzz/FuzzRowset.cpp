@@ -1,8 +1,8 @@
 // The rowset XML reader; what it accepts is written back and must read the same.
 #include "ApoioFuzz.h"
 
-#include <ArquivoRowset.h>
-#include <ErroCom.h>
+#include <Conexil/ArquivoRowset.h>
+#include <Com/ErroCom.h>
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // The script engine's lexer, parser and interpreter on any code, with a short time-out.
 #include "ApoioFuzz.h"
 
-#include <DialogosRoteiro.h>
-#include <ErroCom.h>
-#include <MotorScript.h>
-#include <Valor.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/ErroCom.h>
+#include <Script/MotorScript.h>
+#include <Script/Valor.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -4,7 +4,7 @@
 
 #include "../Componentes/textbox/tests/CaixaFalsa.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,11 +1,11 @@
 // VB number and date reading, conversions and Format with any mask.
 #include "ApoioFuzz.h"
 
-#include <Conversoes.h>
-#include <Datas.h>
-#include <ErroCom.h>
-#include <Formato.h>
-#include <Numeros.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Datas.h>
+#include <Com/ErroCom.h>
+#include <Vb/Formato.h>
+#include <Vb/Numeros.h>
 
 #include <QVariant>
 

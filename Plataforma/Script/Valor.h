@@ -3,6 +3,8 @@
 // never allocates; arrays are shared and copied only when one of their holders writes.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -24,11 +26,11 @@ using Args = std::span<Valor>;
 // copies its values; past the bound error 7, before anything is allocated.
 namespace Memoria {
 inline constexpr std::int64_t limite = std::int64_t(256) << 20;
-void reservar(std::int64_t bytes);
-void devolver(std::int64_t bytes) noexcept;
-std::int64_t emUso() noexcept;
+SCRIPT_EXPORT void reservar(std::int64_t bytes);
+SCRIPT_EXPORT void devolver(std::int64_t bytes) noexcept;
+SCRIPT_EXPORT std::int64_t emUso() noexcept;
 // Every byte ever reserved: a measure of the work done building values.
-std::int64_t criados() noexcept;
+SCRIPT_EXPORT std::int64_t criados() noexcept;
 } // namespace Memoria
 
 // The platform's VarType numbers.
@@ -49,7 +51,7 @@ enum class TipoVar : int {
     Array = 8192,
 };
 
-class Valor
+class SCRIPT_EXPORT Valor
 {
 public:
     enum class Tag : std::uint8_t {
@@ -207,7 +209,7 @@ static_assert(sizeof(QString) <= 24);
 
 // A VB array: lower bounds are 0; the first index varies fastest, so ReDim Preserve of the
 // last dimension keeps every element where it was.
-struct Matriz
+struct SCRIPT_EXPORT Matriz
 {
     Matriz() = default;
     // A new unshared array with the same bounds and elements.
@@ -235,7 +237,7 @@ private:
 };
 
 // An object a script can reach: host objects and the engine's own ones.
-class ObjetoScript
+class SCRIPT_EXPORT ObjetoScript
 {
 public:
     virtual ~ObjetoScript() = default;
@@ -262,8 +264,8 @@ private:
 };
 
 // v(args): an array's element or an object's default member.
-Valor indexar(const Valor& v, Args args);
+SCRIPT_EXPORT Valor indexar(const Valor& v, Args args);
 // The element of a matrix at the given indexes; error 9 when out of range.
-Valor& elemento(Matriz& m, Args indices);
+SCRIPT_EXPORT Valor& elemento(Matriz& m, Args indices);
 
 } // namespace Script

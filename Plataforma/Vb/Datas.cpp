@@ -1,6 +1,6 @@
 #include "Datas.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QRegularExpression>
 

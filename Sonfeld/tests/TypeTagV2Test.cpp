@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 
-#include <ErroCom.h>
-#include <Relogio.h>
-#include <TypeTagV2.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QDateTime>
 #include <QFile>

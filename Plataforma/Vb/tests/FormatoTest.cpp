@@ -1,6 +1,6 @@
-#include <Datas.h>
-#include <ErroCom.h>
-#include <Formato.h>
+#include <Com/ErroCom.h>
+#include <Vb/Datas.h>
+#include <Vb/Formato.h>
 
 #include <QDate>
 #include <gtest/gtest.h>
