@@ -18,3 +18,6 @@ fi
 cmake -S . -B "$pasta" -G Ninja "${opcoes[@]}"
 cmake --build "$pasta" --parallel
 ctest --test-dir "$pasta" --output-on-failure --parallel "$(nproc)" --timeout 300
+if [ "${CI:-}" = "true" ]; then
+    scripts/fuzz.sh 30
+fi

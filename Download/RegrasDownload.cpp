@@ -25,7 +25,12 @@ qint64 posicaoRetomada(qint64 posicao)
 
 qint64 tamanhoEsperado(const QString& contentLength)
 {
-    const double v = Vb::arredondarPar(Vb::Val(contentLength.trimmed()));
+    double v = 0;
+    try {
+        v = Vb::arredondarPar(Vb::Val(contentLength.trimmed()));
+    } catch (const Com::ErroCom&) {
+        return 0; // a hex size past 64 bits is no size
+    }
     if (!std::isfinite(v) || v < 0 || v > 9.2e18)
         return 0;
     return qint64(v);

@@ -2,10 +2,14 @@
 
 #include <Com/ErroArquivo.h>
 
+#include <Com/Relogio.h>
+
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -15,6 +19,28 @@ namespace Sonfeld {
 namespace {
 const QString origemReescrita = QStringLiteral("Sonfeld");
 constexpr std::int64_t tamanhoBloco = 1024 * 1024;
+// A temporary untouched this long belongs to a rewrite that died, not to one under way.
+constexpr qint64 idadeAbandonoSegundos = 60 * 60;
+
+// Removes what earlier rewrites of this file left behind when they were killed half-way:
+// ".name.XXXXXX" beside it, as QTemporaryFile names them.
+void removerTemporariosAbandonados(const QFileInfo& alvo)
+{
+    const QString prefixo = QStringLiteral(".") + alvo.fileName() + QStringLiteral(".");
+    const QDateTime limite = Com::relogio().agora().addSecs(-idadeAbandonoSegundos);
+    const QFileInfoList achados =
+        QDir(alvo.absolutePath())
+            .entryInfoList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : achados) {
+        const QString resto = f.fileName().mid(prefixo.size());
+        const bool padrao = f.fileName().startsWith(prefixo) && resto.size() == 6 &&
+                            std::all_of(resto.begin(), resto.end(), [](QChar c) {
+                                return c.unicode() < 128 && c.isLetterOrNumber();
+                            });
+        if (padrao && !f.isSymLink() && f.lastModified() < limite)
+            QFile::remove(f.absoluteFilePath());
+    }
+}
 } // namespace
 
 void escreverTudo(QFileDevice& destino, const QByteArray& dados)
@@ -47,6 +73,7 @@ void reescreverArquivo(const QString& caminho, const std::function<void(QFileDev
             info.isDir() ? Com::Erros::AcessoCaminho : Com::Erros::ArquivoNaoEncontrado, caminho);
     // A link is kept: its target receives the new content.
     const QFileInfo alvo(info.canonicalFilePath());
+    removerTemporariosAbandonados(alvo);
     QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() +
                               QStringLiteral(".XXXXXX"));
     if (!temporario.open())

@@ -185,7 +185,10 @@ TEST(Regras, ExpectedSizeFromContentLength)
                  {"abc", 0},
                  {"", 0},
                  {"-5", 0},
-                 {"12abc", 12}};
+                 {"12abc", 12},
+                 {"&H10", 16},
+                 {"&HFFFFFFFFFFFFFFFFFFFF", 0},
+                 {"1e300", 0}};
     for (const auto& c : casos)
         EXPECT_EQ(Regras::tamanhoEsperado(QString::fromLatin1(c.texto)), c.total) << c.texto;
 }

@@ -34,8 +34,9 @@ void Usuario::setUsuarioExercicios(std::unique_ptr<Ortavo::UsuarioExercicios> li
 
 bool Usuario::fGravar(bool New)
 {
-    if (!SenhaHash::ehHash(Senha))
-        Senha = SenhaHash::gerar(Senha);
+    const bool senhaGravada =
+        !Senha.isEmpty() && Senha == m_senhaGravada && SenhaHash::ehHash(Senha);
+    const QString senha = senhaGravada ? Senha : SenhaHash::gerar(Senha);
 
     using Gravacao::adicionar;
     Conexil::Campos campos;
@@ -43,7 +44,7 @@ bool Usuario::fGravar(bool New)
     adicionar(campos, QStringLiteral("Nome"), Conexil::e_Texto, Nome);
     // The score goes with the text code, as a number: the column stores it as one.
     adicionar(campos, QStringLiteral("Nota"), Conexil::e_Texto, Nota);
-    adicionar(campos, QStringLiteral("Senha"), Conexil::e_Texto, Senha);
+    adicionar(campos, QStringLiteral("Senha"), Conexil::e_Texto, senha);
     adicionar(campos, QStringLiteral("Nome_Completo"), Conexil::e_Texto, Nome_Completo);
     adicionar(campos, QStringLiteral("Permissoes"), Conexil::e_Texto, Permissoes);
 
@@ -55,6 +56,8 @@ bool Usuario::fGravar(bool New)
         m_links->fGravar();
     });
     m_notaGravada = Nota;
+    Senha = senha;
+    m_senhaGravada = senha;
     return true;
 }
 
@@ -124,6 +127,7 @@ bool Usuario::fCarregar(int id)
         Nota = Gravacao::lerDuplo(r.Valor(QStringLiteral("Nota")));
         m_notaGravada = Nota;
         Senha = Gravacao::lerTexto(r.Valor(QStringLiteral("Senha")));
+        m_senhaGravada = Senha;
         Administrador = Gravacao::lerLogico(r.Valor(QStringLiteral("Administrador")));
         Permissoes = Gravacao::lerTextoOpcional(r.Valor(QStringLiteral("Permissoes")));
         m_links->fCarregar(ID);
@@ -165,6 +169,7 @@ std::unique_ptr<Usuario> Usuario::fCopy() const
     copia->Nota = Nota;
     copia->m_notaGravada = m_notaGravada;
     copia->Senha = Senha;
+    copia->m_senhaGravada = m_senhaGravada;
     copia->Permissoes = Permissoes;
     copia->setUsuarioExercicios(m_links->fCopy());
     return copia;
@@ -204,6 +209,7 @@ void Usuario::fClear()
     Nome_Completo.clear();
     Nome.clear();
     Senha.clear();
+    m_senhaGravada.clear();
     Permissoes.clear();
     Administrador = false;
     Nota = 0;

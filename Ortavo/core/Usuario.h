@@ -48,8 +48,9 @@ public:
     // text and fGravar stores its hash.
     QString Senha;
 
-    // Saves the user (hashing a plain Senha) and replaces his links, in one transaction. An
-    // update that finds no row fails. Errors roll back and reach the caller unchanged.
+    // Saves the user (hashing a Senha other than the stored one) and replaces his links, in one
+    // transaction. An update that finds no row fails. Errors roll back and reach the caller
+    // unchanged.
     bool fGravar(bool New);
     // Points the link of the current exercise's type to the next exercise of that type and
     // stores Nota, in one transaction; *Proximo gets the next ID (-1 past the last) only on
@@ -82,6 +83,9 @@ private:
     std::unique_ptr<Ortavo::UsuarioExercicios> m_links;
     // Nota as the database holds it, restored when a save that carries a new one fails.
     double m_notaGravada = 0;
+    // Senha as the database holds it: only that text is kept as stored, anything else
+    // was typed by a person and is hashed, whatever it looks like.
+    QString m_senhaGravada;
 };
 
 // The logged-in user, created on first use.

@@ -129,11 +129,35 @@ QVariant valorDoTexto(const QString& texto, const QString& tipo)
     return texto;
 }
 
+// The prefix the writer's header binds to a namespace; empty for any other namespace.
+QString prefixoPadrao(QStringView uri)
+{
+    if (uri == NsSchema)
+        return QStringLiteral("s");
+    if (uri == NsTipos)
+        return QStringLiteral("dt");
+    if (uri == NsRowset)
+        return QStringLiteral("rs");
+    if (uri == NsLinha)
+        return QStringLiteral("z");
+    return QString();
+}
+
+// Attributes named by their namespace, under the prefixes the writer declares, so a file
+// that binds its prefixes otherwise keeps its meaning once saved. An attribute of a
+// namespace the writer does not declare cannot be written back and is left out.
 AtributosXml atributosDe(const QXmlStreamAttributes& lista)
 {
     AtributosXml r;
-    for (const QXmlStreamAttribute& a : lista)
-        r.append({a.qualifiedName().toString(), a.value().toString()});
+    for (const QXmlStreamAttribute& a : lista) {
+        if (a.namespaceUri().isEmpty()) {
+            r.append({a.name().toString(), a.value().toString()});
+            continue;
+        }
+        const QString prefixo = prefixoPadrao(a.namespaceUri());
+        if (!prefixo.isEmpty())
+            r.append({prefixo + ':' + a.name().toString(), a.value().toString()});
+    }
     return r;
 }
 

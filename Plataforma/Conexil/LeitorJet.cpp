@@ -79,8 +79,13 @@ QVariant valorJet(MdbHandle* mdb, MdbColumn* col, const char* vinculo, int taman
         return QVariant(double(mdb_get_single(const_cast<unsigned char*>(pagina), inicio)));
     case MDB_DOUBLE:
         return QVariant(mdb_get_double(const_cast<unsigned char*>(pagina), inicio));
-    case MDB_DATETIME:
-        return LeitorJet::textoData(mdb_get_double(const_cast<unsigned char*>(pagina), inicio));
+    case MDB_DATETIME: {
+        const double serial = mdb_get_double(const_cast<unsigned char*>(pagina), inicio);
+        // A damaged cell outside the dates Jet can hold reads as Null, not as a made-up date.
+        if (!Vb::serialNoIntervalo(serial))
+            return QVariant();
+        return LeitorJet::textoData(serial);
+    }
     case MDB_MONEY:
     case MDB_NUMERIC: {
         bool ok = false;

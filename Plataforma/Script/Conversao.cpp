@@ -123,6 +123,8 @@ double paraData(const Valor& entrada)
         const auto n = numeroDeTexto(v.texto());
         if (!n)
             throw ErroExecucao(Erro::TiposIncompativeis);
+        if (!Vb::serialNoIntervalo(*n))
+            throw ErroExecucao(Erro::Estouro);
         return *n;
     }
     const double d = paraDuplo(v);

@@ -59,10 +59,10 @@ Valor texto(QString s)
 
 Matriz* novaMatriz(size_t n)
 {
-    auto* m = new Matriz;
+    auto m = std::make_unique<Matriz>();
     m->ub = {std::int32_t(n) - 1};
-    m->itens.resize(n);
-    return m;
+    m->redimensionar(n);
+    return m.release();
 }
 
 Qt::CaseSensitivity comparacao(Args a, size_t i)
@@ -629,10 +629,10 @@ Valor fSplit(Interpretador&, Args a)
             partes << s.mid(pos);
         }
     }
-    Matriz* m = novaMatriz(size_t(partes.size()));
+    Valor r = Valor::matriz(novaMatriz(size_t(partes.size())));
     for (qsizetype i = 0; i < partes.size(); ++i)
-        m->itens[size_t(i)] = Valor::texto(partes[i]);
-    return Valor::matriz(m);
+        r.matriz()->itens[size_t(i)] = Valor::texto(partes[i]);
+    return r;
 }
 
 const Matriz& matrizUnidimensional(const Valor& v)
@@ -669,19 +669,19 @@ Valor fFilter(Interpretador&, Args a)
     for (const Valor& v : m.itens)
         if (textoDe(v).contains(procurado, cs) == incluir)
             achados.push_back(Valor::texto(textoDe(v)));
-    Matriz* r = novaMatriz(achados.size());
-    r->itens = std::move(achados);
-    return Valor::matriz(r);
+    Valor r = Valor::matriz(novaMatriz(achados.size()));
+    r.matriz()->itens = std::move(achados);
+    return r;
 }
 
 // ---- arrays
 
 Valor fArray(Interpretador&, Args a)
 {
-    Matriz* m = novaMatriz(a.size());
+    Valor r = Valor::matriz(novaMatriz(a.size()));
     for (size_t i = 0; i < a.size(); ++i)
-        m->itens[i] = a[i].deref();
-    return Valor::matriz(m);
+        r.matriz()->itens[i] = a[i].deref();
+    return r;
 }
 
 Valor limite(Args a, bool superior)

@@ -19,6 +19,8 @@ constexpr size_t capacidadePilha = 16384;       // values in all frames together
 constexpr int profundidadeMaxima = 1000;        // nested procedure calls
 constexpr std::ptrdiff_t pilhaNativa = 3 << 20; // bytes of the thread's stack we allow
 constexpr size_t elementosMaximos = 1 << 21;    // per array
+constexpr std::int64_t unidadesPorConsulta = 1024; // of work between looks at the clock
+constexpr std::int64_t bytesPorUnidade = 1024;     // of text read or allocated
 const std::vector<ExprP> semArgs;
 
 QString chaveDe(const QString& nome)
@@ -61,7 +63,9 @@ public:
             char marca;
             m_in.m_baseDaPilha = &marca;
             m_in.m_inicio = Com::relogio().milissegundos();
-            m_in.m_passos = 0;
+            m_in.m_trabalho = 0;
+            m_in.m_proximaConsulta = unidadesPorConsulta;
+            m_in.m_criadosVistos = Memoria::criados();
         }
     }
     ~Entrada() { --m_in.m_entradas; }
@@ -454,7 +458,13 @@ Valor Interpretador::chamarEmbutida(int indice, Args args)
         throw ErroExecucao(Erro::NumeroDeArgumentos, QString::fromLatin1(e.nome));
     if (!e.funcao)
         return e.constante;
-    return e.funcao(*this, args);
+    // Reading a long text costs as much as building one.
+    std::int64_t lidos = 0;
+    for (const Valor& a : args)
+        lidos += a.deref().texto().size();
+    Valor r = e.funcao(*this, args);
+    trabalhar(1 + lidos * qsizetype(sizeof(QChar)) / bytesPorUnidade);
+    return r;
 }
 
 void Interpretador::verificarPilha()
@@ -536,10 +546,15 @@ Valor Interpretador::chamarProcedimento(const Procedimento& p, const std::vector
 
 // ---- statements
 
-void Interpretador::passo()
+void Interpretador::trabalhar(std::int64_t unidades)
 {
-    if ((++m_passos & 1023) == 0 && m_tempoLimite > 0 &&
-        Com::relogio().milissegundos() - m_inicio > m_tempoLimite) {
+    const std::int64_t criados = Memoria::criados();
+    m_trabalho += unidades + (criados - m_criadosVistos) / bytesPorUnidade;
+    m_criadosVistos = criados;
+    if (m_trabalho < m_proximaConsulta)
+        return;
+    m_proximaConsulta = m_trabalho + unidadesPorConsulta;
+    if (m_tempoLimite > 0 && Com::relogio().milissegundos() - m_inicio > m_tempoLimite) {
         ErroExecucao e(Erro::TempoEsgotado);
         e.fatal = true;
         throw e;
@@ -917,12 +932,12 @@ void Interpretador::executarDim(const SDim& s)
         std::vector<std::int32_t> ub;
         for (const ExprP& e : d.dims)
             ub.push_back(paraLongo(avaliar(e.get())));
-        auto* m = new Matriz;
+        auto m = std::make_unique<Matriz>();
         m->ub = limites(ub);
         m->fixa = !ub.empty();
-        m->itens.resize(ub.empty() ? 0 : totalDe(ub));
+        m->redimensionar(ub.empty() ? 0 : totalDe(ub));
         Valor* alvo = referencia(d.nome.get(), true, true);
-        *alvo = Valor::matriz(m);
+        *alvo = Valor::matriz(m.release());
     }
 }
 
@@ -942,14 +957,14 @@ void Interpretador::executarReDim(const SReDim& s)
             Matriz& m = alvo->matrizPropria();
             if (m.ub.size() != ub.size() || !std::equal(ub.begin(), ub.end() - 1, m.ub.begin()))
                 throw ErroExecucao(Erro::Indice);
+            m.redimensionar(totalDe(ub));
             m.ub = ub;
-            m.itens.resize(totalDe(ub));
             continue;
         }
-        auto* m = new Matriz;
+        auto m = std::make_unique<Matriz>();
         m->ub = ub;
-        m->itens.resize(totalDe(ub));
-        *alvo = Valor::matriz(m);
+        m->redimensionar(totalDe(ub));
+        *alvo = Valor::matriz(m.release());
     }
 }
 

@@ -114,7 +114,10 @@ private:
     void executarReDim(const SReDim& s);
     void executarErase(const SErase& s);
     void executarConst(const SConst& s);
-    void passo();
+    void passo() { trabalhar(1); }
+    // Work done in steps, in text the built-ins read and in what the script allocates; the
+    // clock is looked at every thousand units, so one costly call per step is seen too.
+    void trabalhar(std::int64_t unidades);
     void verificarPilha();
 
     std::vector<std::unique_ptr<Programa>> m_programas;
@@ -139,7 +142,9 @@ private:
 
     int m_tempoLimite = 10000;
     qint64 m_inicio = 0;
-    std::uint32_t m_passos = 0;
+    std::int64_t m_trabalho = 0;
+    std::int64_t m_proximaConsulta = 0;
+    std::int64_t m_criadosVistos = 0;
     int m_entradas = 0;
     const char* m_baseDaPilha = nullptr;
 };

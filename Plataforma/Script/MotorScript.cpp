@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <new>
+
 namespace Script {
 
 struct MotorScript::Privado
@@ -63,6 +65,11 @@ void MotorScript::protegido(const std::function<void()>& f, const QString& fonte
         const QString texto =
             e.linha >= 1 && e.linha <= linhas.size() ? linhas[e.linha - 1] : QString();
         d->erro.definir(e.numero, e.descricao, e.origem, e.linha, e.coluna, texto);
+        throw Com::ErroCom(e.numero, e.origem, e.descricao);
+    } catch (const std::bad_alloc&) {
+        // Whatever the script's own bound let through, the machine could not give.
+        const ErroExecucao e(Erro::SemMemoria);
+        d->erro.definir(e.numero, e.descricao, e.origem, 0, 0, QString());
         throw Com::ErroCom(e.numero, e.origem, e.descricao);
     }
 }

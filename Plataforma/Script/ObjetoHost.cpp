@@ -92,12 +92,12 @@ Valor invocar(QObject* o, const QMetaMethod& m, Args args)
 
 Valor matrizDeLista(const QVariantList& lista)
 {
-    auto* m = new Matriz;
+    auto m = std::make_unique<Matriz>();
     m->ub = {std::int32_t(lista.size()) - 1};
-    m->itens.reserve(size_t(lista.size()));
-    for (const QVariant& v : lista)
-        m->itens.push_back(deQVariant(v));
-    return Valor::matriz(m);
+    m->redimensionar(size_t(lista.size()));
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        m->itens[size_t(i)] = deQVariant(lista[i]);
+    return Valor::matriz(m.release());
 }
 
 } // namespace

@@ -3,7 +3,47 @@
 #include "Conversao.h"
 #include "Erros.h"
 
+#include <atomic>
+
 namespace Script {
+
+namespace Memoria {
+namespace {
+std::atomic<std::int64_t> emUsoAgora{0};
+std::atomic<std::int64_t> criadosAteAgora{0};
+} // namespace
+
+void reservar(std::int64_t bytes)
+{
+    criadosAteAgora.fetch_add(bytes, std::memory_order_relaxed);
+    if (emUsoAgora.fetch_add(bytes, std::memory_order_relaxed) + bytes > limite) {
+        emUsoAgora.fetch_sub(bytes, std::memory_order_relaxed);
+        throw ErroExecucao(Erro::SemMemoria);
+    }
+}
+
+void devolver(std::int64_t bytes) noexcept
+{
+    emUsoAgora.fetch_sub(bytes, std::memory_order_relaxed);
+}
+
+std::int64_t emUso() noexcept
+{
+    return emUsoAgora.load(std::memory_order_relaxed);
+}
+
+std::int64_t criados() noexcept
+{
+    return criadosAteAgora.load(std::memory_order_relaxed);
+}
+} // namespace Memoria
+
+namespace {
+std::int64_t bytesDe(qsizetype caracteres)
+{
+    return std::int64_t(caracteres) * std::int64_t(sizeof(QChar));
+}
+} // namespace
 
 Valor Valor::texto(QStringView s)
 {
@@ -21,6 +61,7 @@ Valor Valor::texto(const QString& s)
 {
     if (s.size() <= curtoMax)
         return texto(QStringView(s));
+    Memoria::reservar(bytesDe(s.size()));
     Valor v = comTag(Tag::TextoLongo);
     new (v.m_b + 8) QString(s);
     return v;
@@ -30,6 +71,7 @@ Valor Valor::texto(QString&& s)
 {
     if (s.size() <= curtoMax)
         return texto(QStringView(s));
+    Memoria::reservar(bytesDe(s.size()));
     Valor v = comTag(Tag::TextoLongo);
     new (v.m_b + 8) QString(std::move(s));
     return v;
@@ -76,6 +118,8 @@ QString Valor::textoQ() const
 
 void Valor::copiar(const Valor& o)
 {
+    if (o.tag() == Tag::TextoLongo)
+        Memoria::reservar(bytesDe(o.qs()->size()));
     std::memcpy(m_b, o.m_b, sizeof m_b);
     switch (o.tag()) {
     case Tag::TextoLongo:
@@ -97,6 +141,7 @@ void Valor::liberar()
 {
     switch (tag()) {
     case Tag::TextoLongo:
+        Memoria::devolver(bytesDe(qs()->size()));
         qs()->~QString();
         break;
     case Tag::Objeto:
@@ -166,6 +211,7 @@ void Valor::anexarTexto(QStringView s)
         *this = texto(std::move(longo));
         return;
     }
+    Memoria::reservar(bytesDe(s.size()));
     qs()->append(s);
 }
 
@@ -173,10 +219,7 @@ Matriz& Valor::matrizPropria()
 {
     Matriz* m = matriz();
     if (m->refs > 1) {
-        auto* copia = new Matriz;
-        copia->fixa = m->fixa;
-        copia->ub = m->ub;
-        copia->itens = m->itens;
+        auto* copia = new Matriz(*m);
         m->release();
         definirPonteiro(copia);
         m = copia;
@@ -225,6 +268,29 @@ Valor ObjetoScript::padrao(Args)
 bool ObjetoScript::elementos(std::vector<Valor>&)
 {
     return false;
+}
+
+Matriz::Matriz(const Matriz& o) : Matriz()
+{
+    // Delegating first, so a failure half-way still runs the destructor and gives back.
+    fixa = o.fixa;
+    ub = o.ub;
+    redimensionar(o.itens.size());
+    std::copy(o.itens.begin(), o.itens.end(), itens.begin());
+}
+
+void Matriz::redimensionar(size_t n)
+{
+    const std::int64_t bytes = std::int64_t(n) * std::int64_t(sizeof(Valor));
+    if (bytes > m_contado) {
+        Memoria::reservar(bytes - m_contado);
+        m_contado = bytes;
+        itens.resize(n);
+    } else {
+        itens.resize(n);
+        Memoria::devolver(m_contado - bytes);
+        m_contado = bytes;
+    }
 }
 
 } // namespace Script

@@ -22,6 +22,17 @@ class Valor;
 
 using Args = std::span<Valor>;
 
+// What the scripts hold in long texts and array slots, counted per holder as the language
+// copies its values; past the bound error 7, before anything is allocated.
+namespace Memoria {
+inline constexpr std::int64_t limite = std::int64_t(256) << 20;
+SCRIPT_EXPORT void reservar(std::int64_t bytes);
+SCRIPT_EXPORT void devolver(std::int64_t bytes) noexcept;
+SCRIPT_EXPORT std::int64_t emUso() noexcept;
+// Every byte ever reserved: a measure of the work done building values.
+SCRIPT_EXPORT std::int64_t criados() noexcept;
+} // namespace Memoria
+
 // The platform's VarType numbers.
 enum class TipoVar : int {
     Empty = 0,
@@ -200,10 +211,19 @@ static_assert(sizeof(QString) <= 24);
 // last dimension keeps every element where it was.
 struct SCRIPT_EXPORT Matriz
 {
+    Matriz() = default;
+    // A new unshared array with the same bounds and elements.
+    Matriz(const Matriz& o);
+    Matriz& operator=(const Matriz&) = delete;
+    ~Matriz() { Memoria::devolver(m_contado); }
+
     int refs = 1;
     bool fixa = false;            // declared with bounds: ReDim and assignment refused
     std::vector<std::int32_t> ub; // upper bound per dimension; empty = not dimensioned
     std::vector<Valor> itens;
+
+    // Resizes the elements, reserving the memory for new slots first.
+    void redimensionar(size_t n);
 
     void acquire() { ++refs; }
     void release()
@@ -211,6 +231,9 @@ struct SCRIPT_EXPORT Matriz
         if (--refs == 0)
             delete this;
     }
+
+private:
+    std::int64_t m_contado = 0;
 };
 
 // An object a script can reach: host objects and the engine's own ones.

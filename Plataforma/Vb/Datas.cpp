@@ -1,5 +1,7 @@
 #include "Datas.h"
 
+#include <Com/ErroCom.h>
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -82,8 +84,16 @@ double paraSerial(const QDateTime& data)
     return dias < 0 ? dias - fracao : dias + fracao;
 }
 
+bool serialNoIntervalo(double serial)
+{
+    // 01/01/100 to 31/12/9999: the whole days of the language's dates.
+    return serial > -657435.0 && serial < 2958466.0;
+}
+
 QDateTime deSerial(double serial)
 {
+    if (!serialNoIntervalo(serial))
+        throw Com::erroVb(Com::Erros::Estouro);
     const double dias = std::trunc(serial);
     const double fracao = std::fabs(serial - dias);
     const qint64 ms = std::llround(fracao * 86400000.0);

@@ -23,6 +23,8 @@ VB_EXPORT QString CStrData(const QDateTime& data);
 
 // VB's serial date: whole days since 30/12/1899 plus the fraction of the day.
 VB_EXPORT double paraSerial(const QDateTime& data);
+// deSerial raises overflow (6) outside years 100 to 9999.
+VB_EXPORT bool serialNoIntervalo(double serial);
 VB_EXPORT QDateTime deSerial(double serial);
 
 // Month 1-12 and weekday 1 (domingo) - 7 (sábado), full or abbreviated ("jan", "dom").

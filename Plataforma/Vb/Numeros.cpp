@@ -47,23 +47,28 @@ double Val(const QString& texto)
     if (s.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
         s.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
         const bool hex = s[1].toUpper() == 'H';
-        qint64 v = 0;
+        // Unsigned, so that 16 hex digits wrap to a negative number as 4 and 8 digits do.
+        std::uint64_t v = 0;
         int n = 0;
         for (int i = 2; i < s.size(); ++i) {
-            const int d = hex ? QString(s[i]).toInt(nullptr, 16) : s[i].digitValue();
             const bool valido = hex ? s[i].isDigit() || QStringLiteral("abcdefABCDEF").contains(s[i])
                                     : (s[i] >= '0' && s[i] <= '7');
             if (!valido)
                 break;
-            v = v * (hex ? 16 : 8) + d;
+            const unsigned d =
+                hex ? unsigned(QString(s[i]).toInt(nullptr, 16)) : unsigned(s[i].digitValue());
+            const unsigned base = hex ? 16 : 8;
+            if (v > (std::numeric_limits<std::uint64_t>::max() - d) / base)
+                throw Com::erroVb(Com::Erros::Estouro);
+            v = v * base + d;
             ++n;
         }
         // Up to four hex digits are a 16-bit Integer, so "&HFFFF" is -1.
         if (hex && n <= 4 && v > 0x7FFF)
-            v -= 0x10000;
-        else if (hex && n <= 8 && v > 0x7FFFFFFF)
-            v -= 0x100000000LL;
-        return double(v);
+            return double(qint64(v) - 0x10000);
+        if (hex && n <= 8 && v > 0x7FFFFFFF)
+            return double(qint64(v) - 0x100000000LL);
+        return double(static_cast<qint64>(v));
     }
     int i = 0;
     QString num;

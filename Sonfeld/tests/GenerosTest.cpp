@@ -54,7 +54,7 @@ TEST(Generos, EveryNameGoesBackToItsNumber)
 
 TEST(Generos, NumberBehindParenthesisThatOverflowsIsAnError)
 {
-    for (const char* t : {"(32768)", "(-32769)", "(1e10)"}) {
+    for (const char* t : {"(32768)", "(-32769)", "(1e10)", "(&HFFFFFFFFFFFFFFFFFFFF)"}) {
         try {
             GenreFromText(QString::fromLatin1(t));
             ADD_FAILURE() << t;

@@ -1,8 +1,10 @@
 #include "Fixtures.h"
 
 #include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 #include <Sonfeld/TypeTagV2.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -218,13 +220,15 @@ TEST(TypeTagV2, FramesWithoutDataAreSkipped)
 TEST(TypeTagV2, GenreOverflowIsAnError)
 {
     Fixture::Pasta pasta;
-    const QString c =
-        pasta.escrever("a.mp3", Fixture::tagV2(3, quadroV23("TCON", texto("(99999)")), 4));
-    try {
-        ler(c);
-        FAIL();
-    } catch (const Com::ErroCom& e) {
-        EXPECT_EQ(e.numero, 6);
+    for (const char* genero : {"(99999)", "(&HFFFFFFFFFFFFFFFFFFFF)"}) {
+        const QString c =
+            pasta.escrever("a.mp3", Fixture::tagV2(3, quadroV23("TCON", texto(genero)), 4));
+        try {
+            ler(c);
+            ADD_FAILURE() << genero;
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, 6) << genero;
+        }
     }
 }
 
@@ -300,6 +304,34 @@ TEST(TypeTagV2, WriteWithoutValidRemovesTheTag)
     pasta.escrever("a.mp3", Fixture::tagV2(3, {}, 10) + Fixture::tagV2(2, {}, 3, "id3") + audio);
     ASSERT_TRUE(TypeTagV2().WriteTag(c));
     EXPECT_EQ(pasta.ler("a.mp3"), audio);
+}
+
+TEST(TypeTagV2, RewriteRemovesTheTemporariesOfRewritesThatDied)
+{
+    Com::RelogioFalso relogio(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+    Com::instalarRelogio(&relogio);
+    struct Restaura
+    {
+        ~Restaura() { Com::instalarRelogio(nullptr); }
+    } restaura;
+    Fixture::Pasta pasta;
+    const QString c = pasta.escrever("a.mp3", audio);
+    const auto deixar = [&](const char* nome, int minutosAtras) {
+        QFile f(pasta.escrever(QString::fromLatin1(nome), QByteArray(100, 'x')));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(relogio.agora().addSecs(-60 * minutosAtras),
+                                  QFileDevice::FileModificationTime));
+    };
+    deixar(".a.mp3.Ab12Cd", 120);  // a rewrite killed two hours ago: removed
+    deixar(".a.mp3.zZ9yX8", 61);   // removed
+    deixar(".a.mp3.Qw34Er", 5);    // may be a rewrite under way: kept
+    deixar(".b.mp3.Ab12Cd", 120);  // another file's
+    deixar(".a.mp3.Ab12Cd7", 120); // not the pattern
+    deixar(".a.mp3.bkp-01", 120);
+    ASSERT_TRUE(exemplo().WriteTag(c));
+    EXPECT_EQ(pasta.entradas(), (QStringList{".a.mp3.Ab12Cd7", ".a.mp3.Qw34Er", ".a.mp3.bkp-01",
+                                             ".b.mp3.Ab12Cd", "a.mp3"}));
+    EXPECT_TRUE(ler(c).Valid());
 }
 
 TEST(TypeTagV2, NoAudioFrameLeavesTheFileAlone)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace Lintra {
 
@@ -161,7 +162,8 @@ public:
 private:
     void CheckTokens();
     void CheckParens();
-    void FindInnerParens();
+    // Tokenizes and reduces sInner in place; false on an error.
+    bool reduzirGrupo();
     void Tokenize();
     void ReduceTokens();
     int FindToken(const QString& operador, int primeiro);
@@ -173,8 +175,6 @@ private:
     void removerPar(int k);
 
     QString sExpression;
-    int iOpenPos = 0;
-    int iClosePos = 0;
     QString sInner;
     Tabela Tokens;
     int iTokenCount = 0;
@@ -194,17 +194,36 @@ QString Avaliador::Evaluate(const QString& expressao)
     CheckParens();
     if (bEvalError)
         return sEvalError;
-    for (;;) {
-        FindInnerParens();
-        Tokenize();
-        if (!bEvalError)
-            ReduceTokens();
-        if (bEvalError)
+    // Each ")" closes the innermost open group, which is reduced and written back in its
+    // place: innermost groups first, left to right, in one pass however deep the nesting.
+    QString feito;
+    feito.reserve(sExpression.size());
+    std::vector<qsizetype> abertos;
+    for (const QChar c : sExpression) {
+        if (c != ')') {
+            if (c == '(')
+                abertos.push_back(feito.size());
+            feito += c;
+            continue;
+        }
+        const qsizetype inicio = abertos.back();
+        abertos.pop_back();
+        sInner = feito.mid(inicio + 1);
+        if (!reduzirGrupo())
             return sEvalError;
-        if (iOpenPos == 0)
-            return sInner;
-        sExpression = sExpression.left(iOpenPos - 1) + sInner + sExpression.mid(iClosePos);
+        feito.truncate(inicio);
+        feito += sInner;
     }
+    sInner = feito;
+    return reduzirGrupo() ? sInner : sEvalError;
+}
+
+bool Avaliador::reduzirGrupo()
+{
+    Tokenize();
+    if (!bEvalError)
+        ReduceTokens();
+    return !bEvalError;
 }
 
 void Avaliador::CheckTokens()
@@ -231,21 +250,6 @@ void Avaliador::CheckParens()
     }
     if (desparelhado || abertos != fechados)
         falha(QStringLiteral("*ERR-()"));
-}
-
-void Avaliador::FindInnerParens()
-{
-    iOpenPos = 0;
-    iClosePos = 0;
-    for (int i = 0; i < sExpression.size(); ++i) {
-        if (sExpression[i] == '(') {
-            iOpenPos = i + 1;
-        } else if (sExpression[i] == ')') {
-            iClosePos = i + 1;
-            break;
-        }
-    }
-    sInner = iOpenPos == 0 ? sExpression : sExpression.mid(iOpenPos, iClosePos - iOpenPos - 1);
 }
 
 void Avaliador::Tokenize()

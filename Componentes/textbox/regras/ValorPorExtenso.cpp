@@ -4,6 +4,7 @@
 #include <Vb/Numeros.h>
 
 #include <array>
+#include <cmath>
 
 namespace Lintra {
 
@@ -66,6 +67,14 @@ Centavos lerCentavos(const QString& texto)
     if (!valor)
         throw Com::erroVb(Com::Erros::TiposIncompativeis, origem);
     Centavos r;
+    // Zero moves no digits and from 10^16 on no rounding brings the amount under 10^15, so
+    // neither walks an exponent of any size ("0e205000000" would build 205 million zeros).
+    if (*valor == 0) {
+        r.inteiro = QStringLiteral("0");
+        return r;
+    }
+    if (std::fabs(*valor) >= 1e16)
+        throw Com::erroVb(Com::Erros::IndiceForaDoIntervalo, origem);
     r.negativo = *valor < 0;
     QString inteiro, fracao, expoente;
     bool virgula = false, noExpoente = false;

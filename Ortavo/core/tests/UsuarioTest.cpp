@@ -164,6 +164,38 @@ TEST_F(UsuarioBanco, SenhaSimplesViraHashEHashFicaComoEsta)
     EXPECT_EQ(login.ID, id);
 }
 
+TEST_F(UsuarioBanco, SenhaDigitadaQuePareceHashTambemViraHash)
+{
+    // A person may choose any text, the marker of the stored form included.
+    const QString escolhida = SenhaHash::gerar(QStringLiteral("outra"), 1000);
+    Usuario u;
+    novoUsuario(u);
+    u.Senha = escolhida;
+    ASSERT_TRUE(u.fGravar(false));
+    const QString armazenada =
+        valor("SELECT Senha FROM tblUsuarios WHERE ID = ?", {u.ID}).toString();
+    EXPECT_NE(armazenada, escolhida);
+    EXPECT_TRUE(SenhaHash::confere(escolhida, armazenada));
+    EXPECT_EQ(u.Senha, armazenada);
+    Usuario login;
+    EXPECT_TRUE(login.fValida(QStringLiteral("ana"), escolhida));
+    EXPECT_FALSE(login.fValida(QStringLiteral("ana"), QStringLiteral("outra")));
+
+    // A new user too; a loaded one saved again keeps his stored form.
+    Usuario novo;
+    novo.Nome = QStringLiteral("bia");
+    novo.Senha = QStringLiteral("$pbkdf2-sha256$");
+    novo.UsuarioExercicios().Add(*link(digA, 0));
+    novo.UsuarioExercicios().Add(*link(musA, 1));
+    ASSERT_TRUE(novo.fGravar(true));
+    EXPECT_TRUE(login.fValida(QStringLiteral("bia"), QStringLiteral("$pbkdf2-sha256$")));
+    Usuario carregado;
+    ASSERT_TRUE(carregado.fCarregar(novo.ID));
+    const QString antes = carregado.Senha;
+    ASSERT_TRUE(carregado.fGravar(false));
+    EXPECT_EQ(valor("SELECT Senha FROM tblUsuarios WHERE ID = ?", {novo.ID}).toString(), antes);
+}
+
 TEST_F(UsuarioBanco, Validacao)
 {
     const int maria = inserirUsuario("Maria", "Segredo");

@@ -199,6 +199,54 @@ TEST_F(ArquivoRowsetTeste, ColumnNamesThatAreNoXmlNamesSurvive)
     EXPECT_EQ(lido.Valor("Número").toInt(), 3);
 }
 
+TEST_F(ArquivoRowsetTeste, PrefixesAreReadByTheirNamespaceAndKeepTheirMeaningWhenSaved)
+{
+    // "dt" is bound to another namespace here; the data types sit under "t".
+    const QByteArray arquivo =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882'\r\n"
+        "    xmlns:t='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'\r\n"
+        "    xmlns:dt='urn:outro'\r\n"
+        "    xmlns:x='urn:schemas-microsoft-com:rowset'\r\n"
+        "    xmlns:z='#RowsetSchema'>\r\n"
+        "<s:Schema id='RowsetSchema'>\r\n"
+        "    <s:ElementType name='row' content='eltOnly'>\r\n"
+        "        <s:AttributeType name='c0' x:name='Número' x:number='1' dt:extra='1'>\r\n"
+        "            <s:datatype t:type='int' dt:type='string'/>\r\n"
+        "        </s:AttributeType>\r\n"
+        "        <s:AttributeType name='Texto' x:number='2'>\r\n"
+        "            <s:datatype dt:type='int'/>\r\n"
+        "        </s:AttributeType>\r\n"
+        "    </s:ElementType>\r\n"
+        "</s:Schema>\r\n"
+        "<x:data>\r\n"
+        "\t<z:row c0='42' Texto='7'/>\r\n"
+        "</x:data>\r\n"
+        "</xml>\r\n";
+    const auto verificar = [](const QList<ColunaRowset>& colunas,
+                              const QList<QVariantList>& linhas) {
+        ASSERT_EQ(colunas.size(), 2);
+        EXPECT_EQ(colunas[0].nome, QStringLiteral("Número"));
+        EXPECT_EQ(colunas[0].tipo, QStringLiteral("int"));
+        EXPECT_EQ(colunas[1].tipo, QString());
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0][0], QVariant(42));
+        EXPECT_EQ(linhas[0][1], QVariant(QStringLiteral("7")));
+    };
+    QList<ColunaRowset> colunas;
+    QList<QVariantList> linhas;
+    ArquivoRowset::lerTexto(arquivo, QStringLiteral("a.xml"), &colunas, &linhas);
+    verificar(colunas, linhas);
+    EXPECT_EQ(colunas[0].atributosTipo,
+              (AtributosXml{{QStringLiteral("dt:type"), QStringLiteral("int")}}));
+
+    const QString c = caminho("a.xml");
+    ArquivoRowset::gravar(c, colunas, linhas);
+    QList<ColunaRowset> colunas2;
+    QList<QVariantList> linhas2;
+    ArquivoRowset::ler(c, &colunas2, &linhas2);
+    verificar(colunas2, linhas2);
+}
+
 TEST_F(ArquivoRowsetTeste, BadFilesRaiseAndFailedSavesKeepTheOldFile)
 {
     Registros r;

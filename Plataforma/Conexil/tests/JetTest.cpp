@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +144,33 @@ TEST(Jet, AnMdbNamedWithTheSQLiteProviderStillOpensReadOnly)
     cnn.fAbrir(StringConexao::montar(StringConexao::ProvedorSQLite, arquivoJet()));
     EXPECT_TRUE(cnn.somenteLeitura());
     EXPECT_THROW(cnn.fExecuta("DELETE FROM DateTest"), Com::ErroCom);
+}
+
+TEST(Jet, DateCellOutsideTheJetYearsReadsAsNull)
+{
+    QFile original(arquivoJet());
+    if (!original.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "Jet fixture not available";
+    QByteArray dados = original.readAll();
+    // Row 2 holds 01/01/9999 (serial 2958101) in its three date columns; damage them.
+    const double dia9999 = 2958101.0, estrago = 1e20;
+    const QByteArray antes(reinterpret_cast<const char*>(&dia9999), sizeof dia9999);
+    const QByteArray depois(reinterpret_cast<const char*>(&estrago), sizeof estrago);
+    ASSERT_EQ(dados.count(antes), 3);
+    dados.replace(antes, depois);
+    QTemporaryDir pasta;
+    const QString copia = pasta.filePath("Estragado.mdb");
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+    f.close();
+
+    ConexaoBD cnn;
+    cnn.fAbrir("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + copia);
+    auto r = cnn.fExecuta("SELECT * FROM DateTest WHERE IDCol = 2");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_TRUE(r.Valor("DateTimeCol").isNull());
+    EXPECT_TRUE(r.Valor("TimeCol").isNull());
+    EXPECT_EQ(r.Valor("LongTextCol").toString(), QStringLiteral("Year 9999"));
+    EXPECT_EQ(cnn.fExecuta("SELECT COUNT(*) AS n FROM DateTest").Valor("n").toInt(), 6);
 }

@@ -17,10 +17,12 @@ QString descrever(const Script::Valor& v);
 class RelogioQueAnda : public Com::Relogio
 {
 public:
+    explicit RelogioQueAnda(qint64 passoMs = 1) : m_passo(passoMs) {}
     QDateTime agora() const override { return QDateTime(QDate(2004, 12, 25), QTime(10, 0)); }
-    qint64 milissegundos() const override { return m_ms += 1; }
+    qint64 milissegundos() const override { return m_ms += m_passo; }
 
 private:
+    qint64 m_passo;
     mutable qint64 m_ms = 0;
 };
 

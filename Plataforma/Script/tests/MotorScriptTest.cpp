@@ -354,6 +354,59 @@ TEST(TempoLimite, LacoVazioERecursaoTambemParam)
         Script::Erro::TempoEsgotado);
 }
 
+TEST(TempoLimite, UmaEmbutidaCaraPorPassoTambemPara)
+{
+    Teste::RelogioQueAnda relogio(100); // every look at the clock costs 100 ms
+    RelogioInstalado instalado(&relogio);
+    MotorScript m;
+    m.setTimeout(300);
+    for (const char* laco :
+         {"s = String(100000, \"a\")\nDo\n n = n + 1\n t = Replace(s, \"a\", \"bb\")\nLoop",
+          "s = String(100000, \"a\")\nDo\n n = n + 1\n p = InStr(s, \"b\")\nLoop",
+          "s = String(100000, \"a\")\nDo\n n = n + 1\n t = s & s\nLoop"}) {
+        m.ExecuteStatement("n = 0");
+        EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement(laco); }), Script::Erro::TempoEsgotado)
+            << laco;
+        // The clock is looked at after a few costly calls, not after a thousand steps.
+        EXPECT_LT(m.Eval("n").toInt(), 50) << laco;
+    }
+}
+
+TEST(LimiteDeMemoria, UmScriptNaoPassaDoLimiteNemDerrubaOPrograma)
+{
+    const std::int64_t antes = Script::Memoria::emUso();
+    MotorScript m;
+    m.setTimeout(MotorScript::semLimite);
+    const char* const casos[] = {
+        "s = String(16000000, \"x\")\nDim a(2000)\nFor i = 0 To 2000\n a(i) = s\nNext",
+        "For i = 0 To 2000\n ReDim Preserve b(i)\n Dim c()\n ReDim c(2000000)\n b(i) = c\nNext",
+    };
+    for (const char* codigo : casos) {
+        EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement(codigo); }), Script::Erro::SemMemoria)
+            << codigo;
+        EXPECT_EQ(m.Error()->Description(), QStringLiteral("Memória insuficiente"));
+        EXPECT_LE(Script::Memoria::emUso(), Script::Memoria::limite);
+        m.Reset();
+        // What the failed script held is all given back.
+        EXPECT_EQ(Script::Memoria::emUso(), antes) << codigo;
+    }
+    // On Error Resume Next carries on past it, and the engine still works.
+    m.ExecuteStatement("On Error Resume Next\ns = String(16000000, \"x\")\nDim a(20)\n"
+                       "For i = 0 To 20\n a(i) = s\nNext\nn = Err.Number");
+    EXPECT_EQ(m.Eval("n").toInt(), Script::Erro::SemMemoria);
+    EXPECT_TRUE(m.Eval("IsEmpty(a(20))").toBool());
+    m.ExecuteStatement("Erase a");
+    EXPECT_EQ(m.Eval("Len(s)").toInt(), 16000000);
+}
+
+TEST(Datas, NumeroEmTextoForaDosAnos100A9999Estoura)
+{
+    MotorScript m;
+    for (const char* e : {"CDate(\"1e20\")", "Year(\"-1e20\")", "FormatDateTime(\"3e6\")"})
+        EXPECT_EQ(numeroDoErro([&] { m.Eval(e); }), Script::Erro::Estouro) << e;
+    EXPECT_EQ(m.Eval("Year(\"2958465\")").toInt(), 9999);
+}
+
 TEST(TempoLimite, SemLimiteNaoConsultaORelogio)
 {
     Com::RelogioFalso relogio;

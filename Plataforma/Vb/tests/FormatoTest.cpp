@@ -1,3 +1,4 @@
+#include <Com/ErroCom.h>
 #include <Vb/Datas.h>
 #include <Vb/Formato.h>
 
@@ -140,6 +141,20 @@ TEST(Formato, DateMasksUseOurOwnNames)
               "05/03/2004 14:05");
     EXPECT_EQ(Format(paraSerial(QDateTime(QDate(2004, 3, 5), QTime(0, 0))), "dd/mm/yyyy"),
               "05/03/2004");
+}
+
+TEST(Formato, DateMaskOnANumberOutsideYears100To9999Overflows)
+{
+    EXPECT_EQ(Format(-657434.0, "dd/mm/yyyy"), "01/01/0100");
+    EXPECT_EQ(Format(2958465.5, "dd/mm/yyyy hh:nn"), "31/12/9999 12:00");
+    for (double v : {1e20, -1e20, 2958466.0, -657435.0}) {
+        try {
+            Format(v, "d");
+            ADD_FAILURE() << v;
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, Com::Erros::Estouro) << v;
+        }
+    }
 }
 
 TEST(Formato, EmptyOrNullValues)

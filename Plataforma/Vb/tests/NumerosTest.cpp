@@ -26,6 +26,25 @@ TEST(Numeros, ValReadsTheLeadingNumber)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(t)), v) << t;
 }
 
+TEST(Numeros, ValOfWideHexWrapsAndPastSixtyFourBitsOverflows)
+{
+    EXPECT_DOUBLE_EQ(Val("&HFFFFFFFF"), -1);
+    EXPECT_DOUBLE_EQ(Val("&H0000FFFF"), 65535);
+    EXPECT_DOUBLE_EQ(Val("&H7FFFFFFFFFFFFFFF"), 9223372036854775807.0);
+    EXPECT_DOUBLE_EQ(Val("&HFFFFFFFFFFFFFFFF"), -1);
+    EXPECT_DOUBLE_EQ(Val("&H00000000000000000001"), 1);
+    EXPECT_DOUBLE_EQ(Val("&O1777777777777777777777"), -1);
+    for (const char* t :
+         {"&H10000000000000000", "&HFFFFFFFFFFFFFFFFFFFF)", "&O2000000000000000000000"}) {
+        try {
+            Val(QString::fromLatin1(t));
+            ADD_FAILURE() << t;
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, Com::Erros::Estouro) << t;
+        }
+    }
+}
+
 TEST(Numeros, PtBrNumbersAreRecognised)
 {
     const std::pair<const char*, std::optional<double>> casos[] = {

@@ -137,6 +137,21 @@ TEST(EvalFunc, CemPartesNumGrupo)
     EXPECT_EQ(Evaluate('(' + cabe + ")+(" + cabe + ')'), QStringLiteral("100"));
 }
 
+TEST(EvalFunc, AninhamentoProfundoEGruposVizinhosEmUmaPassada)
+{
+    // A pasted text of 20,000 nested groups (or as many side by side) must not freeze the box:
+    // each group is reduced once, where it closes.
+    const int n = 20000;
+    const QString fundo = QString(n, u'(') + QStringLiteral("1+2") + QString(n, u')');
+    EXPECT_EQ(Evaluate(fundo), QStringLiteral("3"));
+    EXPECT_EQ(Evaluate(QStringLiteral("2*") + fundo + QStringLiteral("-1")), QStringLiteral("5"));
+    QString vizinhos = QString(n, u'(') + QStringLiteral("1+2");
+    for (int i = 0; i < n; ++i)
+        vizinhos += QStringLiteral("+(1)-(1))");
+    EXPECT_EQ(Evaluate(vizinhos), QStringLiteral("3"));
+    EXPECT_EQ(Evaluate(QString(n, u'(') + QString(n - 1, u')')), QStringLiteral("*ERR-()"));
+}
+
 TEST(EvalFunc, ComMascara)
 {
     QStringList chamadas;

@@ -120,6 +120,27 @@ TEST(ValorPorExtenso, NumberToWordsComSeparadorDoControle)
     EXPECT_THROW(NumberToWords(QStringLiteral("doze"), QStringLiteral(",")), Com::ErroCom);
 }
 
+TEST(ValorPorExtenso, ExpoenteEnormeNaoConstroiOsDigitos)
+{
+    // Found by fuzzing: the exponent was walked digit by digit, 205 million of them.
+    EXPECT_EQ(NumberToWords(QStringLiteral("0e205000000"), QStringLiteral(",")),
+              QStringLiteral("Zero reais"));
+    EXPECT_EQ(NumberToWords(QStringLiteral("-0,00e-999999999"), QStringLiteral(",")),
+              QStringLiteral("Zero reais"));
+    EXPECT_EQ(NumberToWords(QStringLiteral("1e-300"), QStringLiteral(",")),
+              QStringLiteral("Zero reais"));
+    EXPECT_EQ(NumberToWords(QStringLiteral("0,00000000000000000012e20"), QStringLiteral(",")),
+              QStringLiteral("Doze reais"));
+    for (const char* texto : {"9e15", "0,1e17", "12e15"}) {
+        try {
+            NumberToWords(QString::fromLatin1(texto), QStringLiteral(","));
+            ADD_FAILURE() << texto << " did not raise";
+        } catch (const Com::ErroCom& e) {
+            EXPECT_EQ(e.numero, 9) << texto;
+        }
+    }
+}
+
 TEST(ValorPorExtenso, GruposEDezenas)
 {
     EXPECT_EQ(HundredsToWords(QStringLiteral("001"), 1), QStringLiteral("hum"));
