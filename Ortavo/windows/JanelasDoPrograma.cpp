@@ -2,11 +2,13 @@
 
 #include "frmCadJogos.h"
 #include "frmDuzurirereda.h"
+#include "frmExercicios.h"
 #include "frmFirstTime.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmPosDedos.h"
 #include "frmSplash.h"
+#include "frmUsuarios.h"
 
 #include <Janelas.h>
 
@@ -21,6 +23,8 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmPosDedos>(QStringLiteral("frmPosDedos"));
     registrarJanela<frmDuzurirereda>(QStringLiteral("frmDuzurirereda"));
     registrarJanela<frmCadJogos>(QStringLiteral("frmCadJogos"));
+    registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
+    registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
 }
 
 } // namespace Ortavo
