@@ -256,7 +256,8 @@ void frmUsuarios::fCarregaPermissoes(const QString& pPermissoes, bool pMarcar)
     for (const QString& chave : nos.chaves())
         nos.setChecked(chave, pMarcar);
     // Empty parts ("||", a trailing "|") name no entry and are skipped.
-    for (const QString& chave : FiltroPermissoes(pPermissoes).chaves())
+    const FiltroPermissoes negadas(pPermissoes);
+    for (const QString& chave : negadas.chaves())
         nos.setChecked(chave, false);
 }
 
@@ -354,7 +355,8 @@ void frmUsuarios::sbAdd_Click()
 
 void frmUsuarios::ToolBar_AcaoExecutada(int pAcao)
 {
-    m_editando = pAcao == ModeloToolBar::AcNovo || pAcao == ModeloToolBar::AcEditar;
+    // The toolbar's own mode: a cancelled save stays editing, and its rows stay editable.
+    m_editando = toolBar->modelo().editando();
     if (pAcao == ModeloToolBar::AcNovo) {
         try {
             fCarregaPermissoes(QString(), true);
