@@ -2,6 +2,7 @@
 
 #include "frmCadJogos.h"
 #include "frmDuzurirereda.h"
+#include "frmExerMusical.h"
 #include "frmExercicios.h"
 #include "frmFirstTime.h"
 #include "frmLogin.h"
@@ -25,6 +26,7 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmCadJogos>(QStringLiteral("frmCadJogos"));
     registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
     registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
+    registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
 }
 
 } // namespace Ortavo

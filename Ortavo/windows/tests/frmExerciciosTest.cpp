@@ -163,6 +163,8 @@ TEST_F(JanelaExerciciosTest, SaveAndReloadRoundTrip)
     EXPECT_EQ(janela->lntrQdeErros->Text(), QStringLiteral("3"));
     EXPECT_TRUE(janela->mrqBloqueado->Value());
     EXPECT_EQ(janela->lblinformacao->text(), QStringLiteral("Exercício %1 de 4").arg(id));
+    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
+        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/exercicios.png");
 }
 
 TEST_F(JanelaExerciciosTest, FailedSaveReportsNoSuccessAndStaysEditing)

@@ -138,6 +138,8 @@ TEST_F(JanelaUsuariosTest, LoadFillsFieldsTreeAndGridButNeverThePassword)
     EXPECT_EQ(grade(), (QStringList{QStringLiteral("%1|Digitação|asdfg|0").arg(dig2),
                                     QStringLiteral("%1|Musical|asdfg|1").arg(mus1)}));
     EXPECT_EQ(janela->fl_GetPermissoes(), QStringLiteral("frmConfig|frmUsuários"));
+    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
+        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/usuarios.png");
 }
 
 TEST_F(JanelaUsuariosTest, PermissionTextFollowsTheTreeInMenuOrder)
