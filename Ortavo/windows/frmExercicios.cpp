@@ -135,6 +135,9 @@ void frmExercicios::montar()
     auto* grade = new QGridLayout(FrDados);
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(3, 1);
+    // The combos and boxes of the right column show their longest item whole.
+    grade->setColumnMinimumWidth(
+        3, fontMetrics().horizontalAdvance(QStringLiteral("Intermediário")) + 48);
     using C = CamposCadastro;
     campos->linha(grade, 0, QStringLiteral("N°:"), lntrNro, C::SoLeitura);
     campos->linha(grade, 1, QStringLiteral("Descrição:"), TxtDescricao, C::Normal, 3);

@@ -94,8 +94,14 @@ void frmUsuarios::montar()
     menuPermissoes = new MyMenu(this);
     menuPermissoes->setObjectName(QStringLiteral("MyMenu"));
     menuPermissoes->setCheckBox(true);
-    menuPermissoes->setMENU_WIDTH_OPEN(3000);
+    // 3000 twips, or wider where the font needs it to show the longest entry whole.
+    const int larguraTexto = menuPermissoes->fontMetrics().horizontalAdvance(
+        QStringLiteral("Sincronizar com Ortavo 1.0"));
+    const int largura = qMax(3000, (larguraTexto + 120) * 15);
+    menuPermissoes->setMENU_WIDTH_OPEN(largura);
     menuPermissoes->setAlwaysOpen(true);
+    // Always open: the layout keeps the tree's room, so it never covers the fields.
+    menuPermissoes->setFixedWidth(largura / 15);
     menuPermissoes->setAccessibleName(QStringLiteral("Permissões"));
     menuPermissoes->setMinimumHeight(260);
 
