@@ -2,7 +2,7 @@
 
 #include "Configuracao.h"
 
-#include <Dialogos.h>
+#include <Utilvar/Dialogos.h>
 
 #include <algorithm>
 

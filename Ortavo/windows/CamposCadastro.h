@@ -2,7 +2,7 @@
 // marks, and the clearing and locking the record toolbar asks for.
 #pragma once
 
-#include <UtilJanelas.h>
+#include <Utilvar/UtilJanelas.h>
 
 #include <QList>
 #include <QObject>

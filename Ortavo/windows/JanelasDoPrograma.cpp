@@ -11,7 +11,7 @@
 #include "frmSplash.h"
 #include "frmUsuarios.h"
 
-#include <Janelas.h>
+#include <Ortavo/core/Janelas.h>
 
 namespace Ortavo {
 

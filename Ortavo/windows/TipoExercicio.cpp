@@ -1,6 +1,6 @@
 #include "TipoExercicio.h"
 
-#include <Selvano.h>
+#include <Selvano/Selvano.h>
 
 namespace Ortavo {
 

@@ -2,9 +2,9 @@
 
 #include "CamposCadastro.h"
 
-#include <UtilDados.h>
-#include <UtilJanelas.h>
-#include <UtilMensagens.h>
+#include <Utilvar/UtilDados.h>
+#include <Utilvar/UtilJanelas.h>
+#include <Utilvar/UtilMensagens.h>
 
 #include <QEvent>
 #include <QHBoxLayout>

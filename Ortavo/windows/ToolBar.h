@@ -2,7 +2,7 @@
 // a caption line that names the button under the mouse pointer (or with the focus).
 #pragma once
 
-#include <ModeloToolBar.h>
+#include <Ortavo/core/ModeloToolBar.h>
 
 #include <QList>
 #include <QWidget>

@@ -3,11 +3,11 @@
 #include "CamposCadastro.h"
 #include "ToolBar.h"
 
-#include <Dialogos.h>
-#include <Numeros.h>
-#include <Tegmor.h>
-#include <UtilJanelas.h>
-#include <UtilMensagens.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Dialogos.h>
+#include <Utilvar/UtilJanelas.h>
+#include <Utilvar/UtilMensagens.h>
+#include <Vb/Numeros.h>
 
 #include <QGridLayout>
 #include <QGroupBox>

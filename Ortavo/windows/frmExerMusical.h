@@ -1,7 +1,7 @@
 // The songs maintenance window: name, author and key text of the songs the piano plays.
 #pragma once
 
-#include <Musica.h>
+#include <Ortavo/core/Musica.h>
 
 #include <QWidget>
 

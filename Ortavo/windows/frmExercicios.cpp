@@ -3,18 +3,18 @@
 #include "CamposCadastro.h"
 #include "ToolBar.h"
 
-#include <Funcoes.h>
+#include <Ortavo/core/Funcoes.h>
 
-#include <Dialogos.h>
-#include <Lintra.h>
-#include <Marquel.h>
-#include <MyButton.h>
-#include <Numeros.h>
-#include <Selvano.h>
-#include <Tegmor.h>
-#include <UtilJanelas.h>
-#include <UtilMensagens.h>
-#include <UtilValores.h>
+#include <Lintra/Lintra.h>
+#include <Marquel/Marquel.h>
+#include <Selvano/Selvano.h>
+#include <Tegmor/MyButton.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Dialogos.h>
+#include <Utilvar/UtilJanelas.h>
+#include <Utilvar/UtilMensagens.h>
+#include <Utilvar/UtilValores.h>
+#include <Vb/Numeros.h>
 
 #include <QFrame>
 #include <QGridLayout>

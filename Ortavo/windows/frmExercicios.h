@@ -2,7 +2,7 @@
 // the rows of tblExercicios through the record toolbar.
 #pragma once
 
-#include <Exercicio.h>
+#include <Ortavo/core/Exercicio.h>
 
 #include <QWidget>
 

@@ -5,17 +5,17 @@
 #include "TipoExercicio.h"
 #include "ToolBar.h"
 
-#include <FiltroPermissoes.h>
-#include <Funcoes.h>
-#include <SenhaHash.h>
+#include <Ortavo/core/FiltroPermissoes.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/SenhaHash.h>
 
-#include <Dialogos.h>
-#include <Lintra.h>
-#include <Marquel.h>
-#include <Numeros.h>
-#include <Tegmor.h>
-#include <UtilJanelas.h>
-#include <UtilMensagens.h>
+#include <Lintra/Lintra.h>
+#include <Marquel/Marquel.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Dialogos.h>
+#include <Utilvar/UtilJanelas.h>
+#include <Utilvar/UtilMensagens.h>
+#include <Vb/Numeros.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

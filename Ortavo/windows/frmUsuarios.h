@@ -2,8 +2,8 @@
 // administrator flag, the menu entries the user may not open and his starting exercises.
 #pragma once
 
-#include <MenuItens.h>
-#include <Usuario.h>
+#include <Ortavo/core/MenuItens.h>
+#include <Ortavo/core/Usuario.h>
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include <ModeloToolBar.h>
+#include <Ortavo/core/ModeloToolBar.h>
 
-#include <DialogosRoteiro.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ToolBar.h"
-#include "CamposCadastro.h"
+#include <Ortavo/windows/CamposCadastro.h>
+#include <Ortavo/windows/ToolBar.h>
 
-#include <DialogosRoteiro.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,9 +1,9 @@
-#include "frmExerMusical.h"
-#include "ToolBar.h"
+#include <Ortavo/windows/ToolBar.h>
+#include <Ortavo/windows/frmExerMusical.h>
 
-#include <BancoRegistros.h>
+#include <Ortavo/core/tests/BancoRegistros.h>
 
-#include <DialogosRoteiro.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
-#include "frmExercicios.h"
-#include "ToolBar.h"
+#include <Ortavo/windows/ToolBar.h>
+#include <Ortavo/windows/frmExercicios.h>
 
-#include <BancoRegistros.h>
+#include <Ortavo/core/tests/BancoRegistros.h>
 
-#include <DialogosRoteiro.h>
-#include <Lintra.h>
-#include <Marquel.h>
-#include <Selvano.h>
+#include <Lintra/Lintra.h>
+#include <Marquel/Marquel.h>
+#include <Selvano/Selvano.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
-#include "frmUsuarios.h"
-#include "MyMenu.h"
-#include "TipoExercicio.h"
-#include "ToolBar.h"
+#include <Ortavo/windows/MyMenu.h>
+#include <Ortavo/windows/TipoExercicio.h>
+#include <Ortavo/windows/ToolBar.h>
+#include <Ortavo/windows/frmUsuarios.h>
 
-#include <BancoRegistros.h>
-#include <SenhaHash.h>
+#include <Ortavo/core/SenhaHash.h>
+#include <Ortavo/core/tests/BancoRegistros.h>
 
-#include <DialogosRoteiro.h>
-#include <Lintra.h>
-#include <Marquel.h>
+#include <Lintra/Lintra.h>
+#include <Marquel/Marquel.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QApplication>
 #include <QKeyEvent>
