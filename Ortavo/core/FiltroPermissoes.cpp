@@ -36,4 +36,14 @@ std::unique_ptr<MenuItens> FiltroPermissoes::filtrar(const MenuItens& menu) cons
     return resultado;
 }
 
+QString FiltroPermissoes::juntar(const MenuItens& menu,
+                                 const std::function<bool(const QString& chave)>& permitido)
+{
+    QStringList negadas;
+    for (const MenuItem& item : menu)
+        if (item.key != QLatin1String("limpeza") && !permitido(item.key))
+            negadas << item.key;
+    return negadas.join(QLatin1Char('|'));
+}
+
 } // namespace Ortavo

@@ -2,11 +2,14 @@
 
 #include "frmCadJogos.h"
 #include "frmDuzurirereda.h"
+#include "frmExerMusical.h"
+#include "frmExercicios.h"
 #include "frmFirstTime.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmPosDedos.h"
 #include "frmSplash.h"
+#include "frmUsuarios.h"
 
 #include <Ortavo/core/Janelas.h>
 
@@ -21,6 +24,9 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmPosDedos>(QStringLiteral("frmPosDedos"));
     registrarJanela<frmDuzurirereda>(QStringLiteral("frmDuzurirereda"));
     registrarJanela<frmCadJogos>(QStringLiteral("frmCadJogos"));
+    registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
+    registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
+    registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
 }
 
 } // namespace Ortavo

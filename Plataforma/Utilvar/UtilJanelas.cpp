@@ -451,6 +451,18 @@ void fTravaCampos(QWidget* janela, bool travar, Com::CorOle cor)
         trava(campo, travar, c);
 }
 
+void fLimpaCampo(QWidget* campo)
+{
+    if (campo)
+        limpa(campo);
+}
+
+void fTravaCampo(QWidget* campo, bool travar, Com::CorOle cor)
+{
+    if (campo && tipoCampo(campo) != Campo::Nenhum)
+        trava(campo, travar, corDe(cor));
+}
+
 void fCoresTreeView(QAbstractItemView* arvore, Com::CorOle fundo, Com::CorOle texto)
 {
     if (!arvore)

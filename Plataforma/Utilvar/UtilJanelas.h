@@ -46,6 +46,9 @@ UTILVAR_EXPORT void fLimpaCampos(QWidget* janela);
 // Locks (read-only, in the lock colour) or unlocks every input field; unlocking restores what
 // locking changed, so fields the window made read-only or disabled itself stay so.
 UTILVAR_EXPORT void fTravaCampos(QWidget* janela, bool travar, Com::CorOle cor = kCorTravado);
+// The same for one field, for windows that keep a list of their own fields.
+UTILVAR_EXPORT void fLimpaCampo(QWidget* campo);
+UTILVAR_EXPORT void fTravaCampo(QWidget* campo, bool travar, Com::CorOle cor = kCorTravado);
 
 // Back and text colours of a tree (or any list view).
 UTILVAR_EXPORT void fCoresTreeView(QAbstractItemView* arvore, Com::CorOle fundo, Com::CorOle texto);
