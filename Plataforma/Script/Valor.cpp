@@ -5,6 +5,17 @@
 
 namespace Script {
 
+namespace {
+Matriz* clonar(const Matriz& m)
+{
+    auto* copia = new Matriz;
+    copia->fixa = m.fixa;
+    copia->ub = m.ub;
+    copia->itens = m.itens;
+    return copia;
+}
+} // namespace
+
 Valor Valor::texto(QStringView s)
 {
     if (s.size() <= curtoMax) {
@@ -86,7 +97,10 @@ void Valor::copiar(const Valor& o)
             p->acquire();
         break;
     case Tag::Matriz:
-        o.matriz()->acquire();
+        if (o.matriz()->pinos > 0)
+            definirPonteiro(clonar(*o.matriz()));
+        else
+            o.matriz()->acquire();
         break;
     default:
         break;
@@ -172,11 +186,8 @@ void Valor::anexarTexto(QStringView s)
 Matriz& Valor::matrizPropria()
 {
     Matriz* m = matriz();
-    if (m->refs > 1) {
-        auto* copia = new Matriz;
-        copia->fixa = m->fixa;
-        copia->ub = m->ub;
-        copia->itens = m->itens;
+    if (m->refs - m->pinos > 1) {
+        Matriz* copia = clonar(*m);
         m->release();
         definirPonteiro(copia);
         m = copia;
