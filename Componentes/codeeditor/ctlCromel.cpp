@@ -10,8 +10,10 @@
 #include <ObjetoCodigo.h>
 #include <Twips.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <utility>
 
 namespace Cromel {
 
@@ -52,6 +55,30 @@ void substituirTudo(QTextDocument& doc, const QList<Trecho>& trechos)
     doc.setUndoRedoEnabled(true);
 }
 
+bool mesmaAparencia(const QTextCharFormat& a, const QTextCharFormat& b)
+{
+    const bool corA = a.hasProperty(QTextFormat::ForegroundBrush);
+    const bool corB = b.hasProperty(QTextFormat::ForegroundBrush);
+    return corA == corB && (!corA || a.foreground().color() == b.foreground().color()) &&
+           a.fontWeight() == b.fontWeight() && a.fontPointSize() == b.fontPointSize() &&
+           a.fontFamilies() == b.fontFamilies();
+}
+
+// Whether every character from `de`, `n` long, in the block already has the format.
+bool formatoIgual(const QTextBlock& b, int de, int n, const QTextCharFormat& f)
+{
+    const int inicio = b.position() + de;
+    const int fim = inicio + n;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        if (frag.position() + frag.length() <= inicio || frag.position() >= fim)
+            continue;
+        if (!mesmaAparencia(frag.charFormat(), f))
+            return false;
+    }
+    return true;
+}
+
 bool igualSemCaixa(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -69,9 +96,11 @@ ctlCromel::ctlCromel(QWidget* pai)
     m_rtb->setTabChangesFocus(false);
     m_rtb->setProperty("aceitaEnter", true);
     m_rtb->viewport()->installEventFilter(this);
+    m_rtb->installEventFilter(this);
     setFocusProxy(m_rtb);
     m_scScript->setLanguage(QStringLiteral("VBScript"));
     m_scScript->setTimeout(10000);
+    connect(m_rtb->document(), &QTextDocument::contentsChange, this, &ctlCromel::aoMudarConteudo);
     connect(m_rtb, &QTextEdit::textChanged, this, &ctlCromel::aoMudar);
     connect(m_rtb, &QTextEdit::cursorPositionChanged, this, &ctlCromel::aoMudarSelecao);
     connect(m_rtb, &QTextEdit::selectionChanged, this, &ctlCromel::aoMudarSelecao);
@@ -344,9 +373,36 @@ void ctlCromel::Refresh()
     m_rtb->viewport()->update();
 }
 
+void ctlCromel::aoMudarConteudo(int posicao, int removidos, int adicionados)
+{
+    // Formats change without changing the text (SelFontSize, undo of colours): that is no
+    // Change for the typing handler.
+    QTextDocument& doc = *m_rtb->document();
+    const int tamanho = doc.characterCount() - 1;
+    QTextCursor c(&doc);
+    const int fim = qMin(posicao + adicionados, tamanho);
+    if (posicao > m_copia.size() || posicao + removidos > m_copia.size() + 1 ||
+        m_copia.size() - qMin(removidos, int(m_copia.size()) - posicao) + (fim - posicao) !=
+            tamanho) {
+        c.select(QTextCursor::Document);
+        m_copia = c.selectedText();
+        m_textoMudou = true;
+        return;
+    }
+    c.setPosition(posicao);
+    c.setPosition(qMax(posicao, fim), QTextCursor::KeepAnchor);
+    const QString novo = c.selectedText();
+    const int tirar = qMin(removidos, int(m_copia.size()) - posicao);
+    if (tirar != novo.size() || QStringView(m_copia).mid(posicao, tirar) != novo) {
+        m_copia.replace(posicao, tirar, novo);
+        m_textoMudou = true;
+    }
+}
+
 void ctlCromel::aoMudar()
 {
-    if (m_recolouring || m_noManipulador)
+    const bool textoMudou = std::exchange(m_textoMudou, false);
+    if (m_recolouring || m_noManipulador || !textoMudou)
         return;
     QTextDocument& doc = *m_rtb->document();
     if (doc.isEmpty())
@@ -391,16 +447,20 @@ void ctlCromel::recolorirLinhas(int primeira, int ultima)
             LeitorRTF::inserir(c, trechos);
             continue;
         }
+        // Only what differs is written: re-cased words again, other runs their format. A line
+        // already as it should be (after an undo, say) is left untouched.
         int deslocamento = 0;
         for (const Trecho& t : trechos) {
             const int n = int(t.texto.size());
-            c.setPosition(inicio + deslocamento);
-            c.setPosition(inicio + deslocamento + n, QTextCursor::KeepAnchor);
-            // Only re-cased words are written again; the rest only changes format.
-            if (QStringView(texto).mid(deslocamento, n) != t.texto)
-                c.insertText(t.texto, t.formato);
-            else
-                c.setCharFormat(t.formato);
+            const bool recasear = QStringView(texto).mid(deslocamento, n) != t.texto;
+            if (recasear || !formatoIgual(b, deslocamento, n, t.formato)) {
+                c.setPosition(inicio + deslocamento);
+                c.setPosition(inicio + deslocamento + n, QTextCursor::KeepAnchor);
+                if (recasear)
+                    c.insertText(t.texto, t.formato);
+                else
+                    c.setCharFormat(t.formato);
+            }
             deslocamento += n;
         }
     }
@@ -478,6 +538,24 @@ QObject* ctlCromel::RunCode()
 
 bool ctlCromel::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A keystroke runs inside an edit block of its own, so that the recolouring it causes can
+    // join it as one undo step. Undo and redo themselves are left alone.
+    if (objeto == m_rtb && !m_encaminhando &&
+        (evento->type() == QEvent::KeyPress || evento->type() == QEvent::InputMethod)) {
+        if (evento->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(evento);
+            if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
+                return QWidget::eventFilter(objeto, evento);
+        }
+        QTextCursor bloco(m_rtb->document());
+        bloco.beginEditBlock();
+        {
+            const QScopedValueRollback guarda(m_encaminhando, true);
+            QCoreApplication::sendEvent(m_rtb, evento);
+        }
+        bloco.endEditBlock();
+        return true;
+    }
     if (objeto == m_rtb->viewport()) {
         if (evento->type() == QEvent::MouseButtonRelease)
             emit Click();

@@ -138,6 +138,7 @@ protected:
 
 private:
     void aoMudar();
+    void aoMudarConteudo(int posicao, int removidos, int adicionados);
     void aoMudarSelecao();
     void recolorirLinhas(int primeira, int ultima);
 
@@ -154,6 +155,10 @@ private:
     bool m_recolouring = false;   // Refresh or a put rewrites the whole text
     bool m_noManipulador = false; // the typing handler's own changes
     int m_lastCaret = 0;
+    // The text as it was, to tell a change of text from a change of format only.
+    QString m_copia;
+    bool m_textoMudou = false;
+    bool m_encaminhando = false; // a key event passed on inside its own edit block
     int m_ultimaSelecao[2] = {-1, -1};
 };
 
