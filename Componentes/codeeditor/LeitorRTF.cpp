@@ -169,6 +169,7 @@ private:
         } else if (w == u"colortbl") {
             e.destino = Destino::Cores;
             m_cores.clear();
+            m_formatos.clear();
             m_corAtual = QColor();
         } else if (destinoIgnorado(w)) {
             e.destino = Destino::Ignorar;
@@ -242,6 +243,7 @@ private:
 
     void fecharFonte()
     {
+        m_formatos.clear();
         if (m_fonteAtual >= 0 || !m_nomeFonte.isEmpty())
             m_fontes.insert(qMax(0, m_fonteAtual), m_nomeFonte.trimmed());
         m_fonteAtual = -1;
@@ -252,17 +254,23 @@ private:
     {
         if (m_texto.isEmpty())
             return;
-        Trecho t;
-        t.texto = m_texto;
-        QTextCharFormat& f = t.formato;
-        // Entry 0 is the automatic colour: no colour of its own.
-        if (m_atual.cor > 0 && m_atual.cor < m_cores.size() && m_cores[m_atual.cor].isValid())
-            f.setForeground(m_cores[m_atual.cor]);
-        f.setFontWeight(m_atual.negrito ? QFont::Bold : QFont::Normal);
-        f.setFontPointSize(m_atual.meiosPontos / 2.0);
-        if (const auto it = m_fontes.constFind(m_atual.fonte); it != m_fontes.constEnd())
-            f.setFontFamilies(QStringList{it.value()});
-        m_trechos.push_back(std::move(t));
+        // Formats repeat: one shared copy per combination.
+        const quint64 chave =
+            (quint64(quint32(m_atual.cor)) << 32) ^ (quint64(quint16(m_atual.fonte)) << 16) ^
+            (quint64(quint16(m_atual.meiosPontos)) << 1) ^ quint64(m_atual.negrito);
+        auto it = m_formatos.find(chave);
+        if (it == m_formatos.end()) {
+            QTextCharFormat f;
+            // Entry 0 is the automatic colour: no colour of its own.
+            if (m_atual.cor > 0 && m_atual.cor < m_cores.size() && m_cores[m_atual.cor].isValid())
+                f.setForeground(m_cores[m_atual.cor]);
+            f.setFontWeight(m_atual.negrito ? QFont::Bold : QFont::Normal);
+            f.setFontPointSize(m_atual.meiosPontos / 2.0);
+            if (const auto fo = m_fontes.constFind(m_atual.fonte); fo != m_fontes.constEnd())
+                f.setFontFamilies(QStringList{fo.value()});
+            it = m_formatos.insert(chave, f);
+        }
+        m_trechos.push_back(Trecho{m_texto, it.value()});
         m_texto.clear();
     }
 
@@ -275,6 +283,7 @@ private:
     QString m_nomeFonte;
     QList<QColor> m_cores;
     QColor m_corAtual;
+    QHash<quint64, QTextCharFormat> m_formatos; // valid once the tables are read
 };
 
 } // namespace

@@ -14,11 +14,11 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <cmath>
 #include <utility>
@@ -51,6 +51,45 @@ void substituirTudo(QTextDocument& doc, const QList<Trecho>& trechos)
     c.beginEditBlock();
     c.select(QTextCursor::Document);
     LeitorRTF::inserir(c, trechos);
+    c.endEditBlock();
+    doc.setUndoRedoEnabled(true);
+}
+
+// The same content as substituirTudo for runs that only differ in colour and weight from the
+// first plain run: the text goes in at once, then only the coloured runs get their format.
+void colorirTudo(QTextDocument& doc, const QList<Trecho>& trechos)
+{
+    QTextCharFormat base;
+    for (const Trecho& t : trechos)
+        if (!t.formato.hasProperty(QTextFormat::ForegroundBrush) &&
+            t.formato.fontWeight() == QFont::Normal) {
+            base = t.formato;
+            break;
+        }
+    const auto simples = [&](const QTextCharFormat& f) {
+        return f.fontPointSize() == base.fontPointSize() && f.fontFamilies() == base.fontFamilies();
+    };
+    for (const Trecho& t : trechos)
+        if (!simples(t.formato)) {
+            substituirTudo(doc, trechos);
+            return;
+        }
+    doc.setUndoRedoEnabled(false);
+    doc.setPlainText(LeitorRTF::textoDe(trechos));
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.setCharFormat(base);
+    int pos = 0;
+    for (const Trecho& t : trechos) {
+        const int n = int(t.texto.size());
+        if (t.formato != base) {
+            c.setPosition(pos);
+            c.setPosition(pos + n, QTextCursor::KeepAnchor);
+            c.setCharFormat(t.formato);
+        }
+        pos += n;
+    }
     c.endEditBlock();
     doc.setUndoRedoEnabled(true);
 }
@@ -89,9 +128,10 @@ bool igualSemCaixa(const QString& a, const char* b)
 ctlCromel::ctlCromel(QWidget* pai)
     : QWidget(pai), m_scScript(std::make_unique<Script::MotorScript>()), m_font(fontePadrao())
 {
-    m_rtb = new QTextEdit(this);
+    // A plain text edit: its layout works line by line, so a keystroke in a long script
+    // stays cheap without wrapping; the characters still carry their colours and bold.
+    m_rtb = new QPlainTextEdit(this);
     m_rtb->setObjectName(QStringLiteral("rtbCodeMain"));
-    m_rtb->setAcceptRichText(false);
     m_rtb->setAccessibleName(QStringLiteral("Código"));
     m_rtb->setTabChangesFocus(false);
     m_rtb->setProperty("aceitaEnter", true);
@@ -101,9 +141,9 @@ ctlCromel::ctlCromel(QWidget* pai)
     m_scScript->setLanguage(QStringLiteral("VBScript"));
     m_scScript->setTimeout(10000);
     connect(m_rtb->document(), &QTextDocument::contentsChange, this, &ctlCromel::aoMudarConteudo);
-    connect(m_rtb, &QTextEdit::textChanged, this, &ctlCromel::aoMudar);
-    connect(m_rtb, &QTextEdit::cursorPositionChanged, this, &ctlCromel::aoMudarSelecao);
-    connect(m_rtb, &QTextEdit::selectionChanged, this, &ctlCromel::aoMudarSelecao);
+    connect(m_rtb, &QPlainTextEdit::textChanged, this, &ctlCromel::aoMudar);
+    connect(m_rtb, &QPlainTextEdit::cursorPositionChanged, this, &ctlCromel::aoMudarSelecao);
+    connect(m_rtb, &QPlainTextEdit::selectionChanged, this, &ctlCromel::aoMudarSelecao);
     UserControl_Initialize();
     setBackColor(m_backColor);
 }
@@ -228,11 +268,12 @@ void ctlCromel::setText(const QString& t)
 {
     QString texto = t;
     texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    {
+    if (texto.isEmpty()) {
         const QScopedValueRollback guarda(m_recolouring, true);
         m_rtb->setPlainText(texto);
     }
-    Refresh();
+    // Refresh converts the text anyway: it goes into the box once, coloured.
+    recolorirTudo(paraCrLf(texto));
 }
 
 QString ctlCromel::TextRTF() const
@@ -311,12 +352,8 @@ int ctlCromel::RightMargin() const
 void ctlCromel::setRightMargin(double twips)
 {
     m_rightMargin = twips;
-    if (twips > 0) {
-        m_rtb->setLineWrapMode(QTextEdit::FixedPixelWidth);
-        m_rtb->setLineWrapColumnOrWidth(int(std::lround(twips / Com::TwipsPorPixel)));
-    } else {
-        m_rtb->setLineWrapMode(QTextEdit::WidgetWidth);
-    }
+    // The box wraps at its own width or not at all: a margin means lines do not wrap.
+    m_rtb->setLineWrapMode(twips > 0 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 int ctlCromel::SelLength() const
@@ -351,6 +388,11 @@ void ctlCromel::setSelStart(int n)
 
 void ctlCromel::Refresh()
 {
+    recolorirTudo(Text());
+}
+
+void ctlCromel::recolorirTudo(const QString& texto)
+{
     for (int s = 0; s < 5; ++s)
         m_conversor.setCor(ConversorRTF::Slot(s), m_cores[size_t(s)]);
     // Lines never wrap: the margin is 3000 letters wide.
@@ -359,12 +401,12 @@ void ctlCromel::Refresh()
 
     const QScopedValueRollback guarda(m_recolouring, true);
     QTextDocument& doc = *m_rtb->document();
-    if (doc.isEmpty())
+    if (texto.isEmpty())
         return;
     const QTextCursor antes = m_rtb->textCursor();
     const int ancora = antes.anchor();
     const int posicao = antes.position();
-    substituirTudo(doc, LeitorRTF::ler(m_conversor.ConvertToRTF(Text())));
+    colorirTudo(doc, LeitorRTF::ler(m_conversor.ConvertToRTF(texto)));
     QTextCursor c(&doc);
     const int maximo = doc.characterCount() - 1;
     c.setPosition(qMin(ancora, maximo));

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace Script {
 class MotorScript;
@@ -123,7 +123,7 @@ public:
     void WriteProperties(Com::PropertyBag& bag) const;
 
     static QFont fontePadrao();
-    QTextEdit* rtbCodeMain() const { return m_rtb; }
+    QPlainTextEdit* rtbCodeMain() const { return m_rtb; }
     const ConversorRTF& conversor() const { return m_conversor; }
     int LastCaret() const { return m_lastCaret; }
 
@@ -141,8 +141,9 @@ private:
     void aoMudarConteudo(int posicao, int removidos, int adicionados);
     void aoMudarSelecao();
     void recolorirLinhas(int primeira, int ultima);
+    void recolorirTudo(const QString& texto);
 
-    QTextEdit* m_rtb = nullptr;
+    QPlainTextEdit* m_rtb = nullptr;
     std::unique_ptr<Script::MotorScript> m_scScript;
     QPointer<Cromel::Variables> m_variables;
     ConversorRTF m_conversor;

@@ -2,11 +2,11 @@
 #include "ctlCromel.h"
 #include "ConversorRTF.h"
 
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +162,9 @@ TEST_F(Editor, PassagensDiretas)
 {
     c.setRightMargin(1000.6);
     EXPECT_EQ(c.RightMargin(), 1001);
+    EXPECT_EQ(c.rtbCodeMain()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    c.setRightMargin(0);
+    EXPECT_EQ(c.rtbCodeMain()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     c.setLocked(true);
     EXPECT_TRUE(c.rtbCodeMain()->isReadOnly());
     c.putEnabled(false);
