@@ -134,7 +134,9 @@ ctlCromel::ctlCromel(QWidget* pai)
     m_rtb->setObjectName(QStringLiteral("rtbCodeMain"));
     m_rtb->setAccessibleName(QStringLiteral("Código"));
     m_rtb->setTabChangesFocus(false);
-    m_rtb->setProperty("aceitaEnter", true);
+    // Enter is a new line of code, not a move to the next field.
+    m_rtb->setProperty("recebeEnter", true);
+    setProperty("recebeEnter", true);
     m_rtb->viewport()->installEventFilter(this);
     m_rtb->installEventFilter(this);
     setFocusProxy(m_rtb);
