@@ -1,8 +1,8 @@
 // Colouring a 10,000-line script in the code editor, beside a QSyntaxHighlighter over the same
 // rules on the same text and the same kind of box; and the recolouring after one keystroke in that
 // script.
-#include <ConversorRTF.h>
-#include <ctlCromel.h>
+#include <Cromel/ConversorRTF.h>
+#include <Cromel/ctlCromel.h>
 
 #include <QApplication>
 #include <QKeyEvent>

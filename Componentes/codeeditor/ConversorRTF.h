@@ -4,7 +4,7 @@
 
 #include "CromelExport.h"
 
-#include <CorOle.h>
+#include <Com/CorOle.h>
 
 #include <QHash>
 #include <QString>

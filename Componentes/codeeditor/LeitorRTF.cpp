@@ -1,6 +1,6 @@
 #include "LeitorRTF.h"
 
-#include <Cp1252.h>
+#include <Vb/Cp1252.h>
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "Variables.h"
 
-#include <Conversao.h>
-#include <ErroCom.h>
-#include <ObjetoHost.h>
+#include <Com/ErroCom.h>
+#include <Script/Conversao.h>
+#include <Script/ObjetoHost.h>
 
 #include <memory>
 

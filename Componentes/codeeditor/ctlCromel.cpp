@@ -3,12 +3,12 @@
 #include "EscritorRTF.h"
 #include "LeitorRTF.h"
 
-#include <Conversoes.h>
-#include <ErroCom.h>
-#include <ErroScript.h>
-#include <MotorScript.h>
-#include <ObjetoCodigo.h>
-#include <Twips.h>
+#include <Com/ErroCom.h>
+#include <Com/Twips.h>
+#include <Script/ErroScript.h>
+#include <Script/MotorScript.h>
+#include <Script/ObjetoCodigo.h>
+#include <Vb/Conversoes.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,8 +6,8 @@
 #include "CromelExport.h"
 #include "Variables.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QFont>
 #include <QPointer>

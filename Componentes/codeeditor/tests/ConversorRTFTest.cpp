@@ -1,5 +1,5 @@
 // The colouring's RTF, byte for byte.
-#include "ConversorRTF.h"
+#include <Cromel/ConversorRTF.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading RTF into a document and writing it back.
-#include "ConversorRTF.h"
-#include "EscritorRTF.h"
-#include "LeitorRTF.h"
+#include <Cromel/ConversorRTF.h>
+#include <Cromel/EscritorRTF.h>
+#include <Cromel/LeitorRTF.h>
 
 #include <QFont>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
 // Running the editor's code and listing its top-level variables.
-#include "Variables.h"
-#include "ctlCromel.h"
+#include <Cromel/Variables.h>
+#include <Cromel/ctlCromel.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QObject>
 

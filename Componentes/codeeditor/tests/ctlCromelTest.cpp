@@ -1,6 +1,6 @@
 // The editor control: colouring while typing, puts, persistence, events.
-#include "ctlCromel.h"
-#include "ConversorRTF.h"
+#include <Cromel/ConversorRTF.h>
+#include <Cromel/ctlCromel.h>
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>
