@@ -505,6 +505,18 @@ Valor Interpretador::chamarProcedimento(const Procedimento& p, const std::vector
             --in->m_profundidade;
         }
     } guarda{this, base, tamanho, m_quadro};
+    // Arrays whose elements this call holds by reference, unpinned when it ends.
+    struct Pinos
+    {
+        std::vector<Matriz*> m;
+        ~Pinos()
+        {
+            for (Matriz* x : m) {
+                --x->pinos;
+                x->release();
+            }
+        }
+    } pinos;
 
     // Arguments are worked out in the caller's frame; a plain variable goes by reference.
     for (size_t i = 0; i < n; ++i) {
@@ -535,6 +547,9 @@ Valor Interpretador::chamarProcedimento(const Procedimento& p, const std::vector
                 }
             }
         }
+        if (p.params[i].byRef && e->tipo == TipoExpr::Chamada &&
+            elementoPorReferencia(static_cast<const EChamada*>(e), slot, pinos.m))
+            continue;
         slot = avaliar(e);
     }
 
@@ -542,6 +557,41 @@ Valor Interpretador::chamarProcedimento(const Procedimento& p, const std::vector
     m_quadro = &q;
     executarBloco(p.corpo);
     return p.funcao ? std::move(base[0]) : Valor();
+}
+
+// a(i) given to a ByRef parameter: the element itself, with its array pinned for the call.
+// False (nothing evaluated) when the name is no array variable.
+bool Interpretador::elementoPorReferencia(const EChamada* c, Valor& slot,
+                                          std::vector<Matriz*>& pinos)
+{
+    if (c->alvo->tipo != TipoExpr::Nome || c->args.empty())
+        return false;
+    auto* nome = const_cast<ENome*>(static_cast<const ENome*>(c->alvo.get()));
+    if (nome->retorno)
+        return false;
+    if (nome->slot < 0) {
+        const auto t = resolver(nome).tipo;
+        if (t != Resolucao::Global && t != Resolucao::Local)
+            return false;
+    }
+    const Valor* antes = referencia(nome, false, false);
+    if (!antes || !antes->ehMatriz())
+        return false;
+    ArgsLocais indices;
+    avaliarArgs(c->args, indices);
+    // The indexes may have run code that changed the variable: look it up again.
+    Valor* var = referencia(nome, false, false);
+    if (!var->ehMatriz()) {
+        slot = indexar(*var, indices.args());
+        return true;
+    }
+    Matriz& m = var->matrizPropria();
+    Valor& el = elemento(m, indices.args());
+    m.acquire();
+    ++m.pinos;
+    pinos.push_back(&m);
+    slot = Valor::ref(&el);
+    return true;
 }
 
 // ---- statements
@@ -951,7 +1001,7 @@ void Interpretador::executarReDim(const SReDim& s)
         Valor* alvo = referencia(d.nome.get(), true, true);
         if (!alvo)
             throw ErroExecucao(Erro::AtribuicaoIlegal, d.nome->nome);
-        if (alvo->ehMatriz() && alvo->matriz()->fixa)
+        if (alvo->ehMatriz() && (alvo->matriz()->fixa || alvo->matriz()->pinos > 0))
             throw ErroExecucao(Erro::MatrizFixa);
         if (s.preserve && alvo->ehMatriz() && !alvo->matriz()->ub.empty()) {
             Matriz& m = alvo->matrizPropria();
@@ -974,6 +1024,8 @@ void Interpretador::executarErase(const SErase& s)
         Valor* alvo = referencia(n.get(), false, true);
         if (!alvo || !alvo->ehMatriz())
             throw ErroExecucao(Erro::TiposIncompativeis, n->nome);
+        if (alvo->matriz()->pinos > 0)
+            throw ErroExecucao(Erro::MatrizFixa);
         Matriz& m = alvo->matrizPropria();
         if (m.fixa) {
             std::fill(m.itens.begin(), m.itens.end(), Valor());

@@ -97,6 +97,7 @@ private:
     Valor avaliarObjeto(const Expr* e); // a live object, or error 424 / 91
     void avaliarArgs(const std::vector<ExprP>& exprs, ArgsLocais& saida);
     Valor chamarProcedimento(const Procedimento& p, const std::vector<ExprP>* exprs, Args valores);
+    bool elementoPorReferencia(const EChamada* c, Valor& slot, std::vector<Matriz*>& pinos);
     Valor chamarEmbutida(int indice, Args args);
 
     // statements

@@ -3,6 +3,8 @@
 #include "Erros.h"
 #include "Lexico.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -20,6 +22,7 @@ struct Contexto
     Procedimento* proc = nullptr;
     QHash<QString, int> declarados;
     std::vector<ENome*> nomes;
+    QSet<QString> redimensionados; // names a ReDim may declare as implicit locals
     int lacosDo = 0;
     int lacosFor = 0;
 };
@@ -428,6 +431,12 @@ private:
         for (;;) {
             Declaracao d;
             d.nome = nome();
+            // ReDim declares, as Dim does, so Option Explicit accepts the name. In a
+            // procedure it stays a global when one exists, so it is bound at the end.
+            if (ctx.proc)
+                ctx.redimensionados.insert(d.nome->chave);
+            else
+                declarar(d.nome->chave);
             d.matriz = true;
             d.dims = dimensoes();
             if (d.dims.empty())
@@ -536,6 +545,8 @@ private:
                 if (im == implicitos.constEnd())
                     im = implicitos.insert(n->chave, proc->espacos++);
                 n->slotImplicito = im.value();
+                if (ctx.redimensionados.contains(n->chave))
+                    n->explicito = false;
             }
         }
         ctx = std::move(externo);

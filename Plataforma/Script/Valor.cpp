@@ -130,7 +130,10 @@ void Valor::copiar(const Valor& o)
             p->acquire();
         break;
     case Tag::Matriz:
-        o.matriz()->acquire();
+        if (o.matriz()->pinos > 0)
+            definirPonteiro(new Matriz(*o.matriz()));
+        else
+            o.matriz()->acquire();
         break;
     default:
         break;
@@ -218,7 +221,7 @@ void Valor::anexarTexto(QStringView s)
 Matriz& Valor::matrizPropria()
 {
     Matriz* m = matriz();
-    if (m->refs > 1) {
+    if (m->refs - m->pinos > 1) {
         auto* copia = new Matriz(*m);
         m->release();
         definirPonteiro(copia);

@@ -218,6 +218,9 @@ struct SCRIPT_EXPORT Matriz
     ~Matriz() { Memoria::devolver(m_contado); }
 
     int refs = 1;
+    // Elements passed by reference to calls still running: each also holds a reference, the
+    // storage must not move (ReDim and Erase refuse) and no other variable may share it.
+    int pinos = 0;
     bool fixa = false;            // declared with bounds: ReDim and assignment refused
     std::vector<std::int32_t> ub; // upper bound per dimension; empty = not dimensioned
     std::vector<Valor> itens;
