@@ -3,6 +3,8 @@
 // writes.
 #pragma once
 
+#include "ConexilExport.h"
+
 class QSqlDatabase;
 class QString;
 
@@ -12,18 +14,18 @@ namespace Conexil::Sqlite {
 // letter case is ignored for every alphabet, accented letters included, as Jet compared text.
 // In order, an accented letter sorts beside its base letter (Ana, Ângela, Zé); accents still
 // tell texts apart. LIKE ignores case by the same rule.
-bool registrarTextoUnicode(const QSqlDatabase& banco);
+CONEXIL_EXPORT bool registrarTextoUnicode(const QSqlDatabase& banco);
 
 // SUM, TOTAL and AVG add values of at most four decimal places (currency) exactly, in decimal,
 // and others with compensated summation; whole numbers alone still sum to a whole number.
-bool registrarSomaDecimal(const QSqlDatabase& banco);
+CONEXIL_EXPORT bool registrarSomaDecimal(const QSqlDatabase& banco);
 
 // From now on every statement that would change data or schema fails to prepare;
 // *recusou becomes true when a statement was refused (the caller resets it).
 // Both return false when the connection is not an SQLite one.
-bool proibirEscrita(const QSqlDatabase& banco, bool* recusou);
+CONEXIL_EXPORT bool proibirEscrita(const QSqlDatabase& banco, bool* recusou);
 
 // A table or column name quoted for SQL text.
-QString identificador(const QString& nome);
+CONEXIL_EXPORT QString identificador(const QString& nome);
 
 } // namespace Conexil::Sqlite

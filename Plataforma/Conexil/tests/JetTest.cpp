@@ -1,9 +1,9 @@
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <ErrosConexil.h>
-#include <LeitorJet.h>
-#include <StringConexao.h>
-#include <TestSupport.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Conexil/ErrosConexil.h>
+#include <Conexil/LeitorJet.h>
+#include <Conexil/StringConexao.h>
+#include <Testes/TestSupport.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>
