@@ -646,7 +646,9 @@ void LintraCore::ApplyFormat()
         return;
     Troca t(m_bTrackChanges, false);
     try {
-        if (ehFormatoDeDocumento(m_campos.format))
+        if (m_campos.format == Lntr_Format_CNPJ)
+            setText(caracteresCnpj(Text())); // a CNPJ may hold letters
+        else if (ehFormatoDeDocumento(m_campos.format))
             setText(OnlyDigits(Text()));
         setText(Vb::Format(Text(), mascara));
     } catch (const Com::ErroCom&) {

@@ -182,6 +182,11 @@ bool ConexaoBD::fAbrir(const QString& stringConexao)
             ok = false;
             erro = QStringLiteral("funções de texto indisponíveis");
         }
+        // Jet's currency columns become REAL in the copy; their sums stay exact all the same.
+        if (ok && jet && !Sqlite::registrarSomaDecimal(db)) {
+            ok = false;
+            erro = QStringLiteral("funções de soma indisponíveis");
+        }
         if (ok && jet) {
             try {
                 LeitorJet::copiar(arquivo, db, &m_colunasData);

@@ -1,5 +1,6 @@
 // What the connection library adds to an SQLite connection: Unicode-aware case-insensitive
-// text comparison and, for Jet copies, a guard that refuses writes.
+// text comparison, exact sums of currency values and, for Jet copies, a guard that refuses
+// writes.
 #pragma once
 
 #include "ConexilExport.h"
@@ -11,7 +12,13 @@ namespace Conexil::Sqlite {
 
 // Collation NOCASE_U ("x = y COLLATE NOCASE_U") and the functions LOWER_U(x), UPPER_U(x):
 // letter case is ignored for every alphabet, accented letters included, as Jet compared text.
+// In order, an accented letter sorts beside its base letter (Ana, Ângela, Zé); accents still
+// tell texts apart. LIKE ignores case by the same rule.
 CONEXIL_EXPORT bool registrarTextoUnicode(const QSqlDatabase& banco);
+
+// SUM, TOTAL and AVG add values of at most four decimal places (currency) exactly, in decimal,
+// and others with compensated summation; whole numbers alone still sum to a whole number.
+CONEXIL_EXPORT bool registrarSomaDecimal(const QSqlDatabase& banco);
 
 // From now on every statement that would change data or schema fails to prepare;
 // *recusou becomes true when a statement was refused (the caller resets it).

@@ -63,7 +63,7 @@ QString tipoSqlite(int tipoJet)
 QVariant valorJet(MdbHandle* mdb, MdbColumn* col, const char* vinculo, int tamanho)
 {
     if (col->col_type == MDB_BOOL)
-        return QVariant(col->cur_value_len ? 1 : 0); // Jet keeps yes/no in the null mask
+        return QVariant(LeitorJet::simNao(col->cur_value_len) ? 1 : 0);
     if (col->cur_value_len == 0)
         return QVariant();
     const unsigned char* pagina = mdb->pg_buf;

@@ -19,6 +19,10 @@ public:
 
     // Jet's dates in the text form the copy stores.
     static QString textoData(double serial);
+
+    // A Yes/No value as libmdb reports it: Jet keeps it in the row's null mask, a set bit
+    // meaning Yes, and libmdb gives the "is null" flag as the value's length, so 0 is Yes.
+    static bool simNao(int comprimentoLibmdb) { return comprimentoLibmdb == 0; }
 };
 
 } // namespace Conexil

@@ -64,9 +64,10 @@ bool acre(const QString& n)
     return prefixo(n, {"01"}) && treze2dv(n);
 }
 
+// The third digit once told the company type; numbers issued now use every digit there.
 bool alagoas(const QString& n)
 {
-    if (n.size() != 9 || !prefixo(n, {"24"}) || !QStringLiteral("03578").contains(n[2]))
+    if (n.size() != 9 || !prefixo(n, {"24"}))
         return false;
     const int resto = somaPonderada(n, {9, 8, 7, 6, 5, 4, 3, 2}) * 10 % 11;
     return (resto == 10 ? 0 : resto) == digito(n, 8);
@@ -133,7 +134,7 @@ bool bahia(const QString& n)
 
 bool distritoFederal(const QString& n)
 {
-    return prefixo(n, {"07"}) && treze2dv(n);
+    return prefixo(n, {"07", "08"}) && treze2dv(n);
 }
 
 bool goias(const QString& n)
@@ -164,10 +165,14 @@ bool maranhao(const QString& n)
 
 bool matoGrosso(const QString& entrada)
 {
-    // Shorter numbers are written without their leading zeros.
-    if (entrada.isEmpty() || entrada.size() > 11)
+    // The number is eleven digits padded with zeros: shorter ones are written without their
+    // leading zeros, longer ones with more of them.
+    QString n = entrada;
+    while (n.size() > 11 && n.startsWith('0'))
+        n.remove(0, 1);
+    if (n.isEmpty() || n.size() > 11)
         return false;
-    const QString n = entrada.rightJustified(11, '0');
+    n = n.rightJustified(11, '0');
     return modulo11(somaPonderada(n, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2})) == digito(n, 10);
 }
 

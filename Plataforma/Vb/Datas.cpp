@@ -8,7 +8,10 @@
 
 namespace Vb {
 
-QDate dataBase() { return QDate(1899, 12, 30); }
+QDate dataBase()
+{
+    return QDate(1899, 12, 30);
+}
 
 namespace {
 std::optional<QTime> lerHora(const QString& t)
@@ -40,24 +43,37 @@ std::optional<QDateTime> lerData(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    static const QRegularExpression re(
+    static const QRegularExpression diaPrimeiro(
         QStringLiteral(R"(^(\d{1,2})([/\-.])(\d{1,2})\2(\d{1,4})(?:\s+(.+))?$)"));
-    const auto m = re.match(t);
-    if (!m.hasMatch()) {
+    // A four-digit year first ("2004-12-25", "2004/12/25") reads the same in every locale.
+    static const QRegularExpression anoPrimeiro(
+        QStringLiteral(R"(^(\d{4})([/\-.])(\d{1,2})\2(\d{1,2})(?:\s+(.+))?$)"));
+    int ano = 0, mes = 0, dia = 0;
+    QString resto;
+    if (const auto m = diaPrimeiro.match(t); m.hasMatch()) {
+        ano = m.captured(4).toInt();
+        if (m.captured(4).size() <= 2)
+            ano += ano < 30 ? 2000 : 1900;
+        mes = m.captured(3).toInt();
+        dia = m.captured(1).toInt();
+        resto = m.captured(5);
+    } else if (const auto m = anoPrimeiro.match(t); m.hasMatch()) {
+        ano = m.captured(1).toInt();
+        mes = m.captured(3).toInt();
+        dia = m.captured(4).toInt();
+        resto = m.captured(5);
+    } else {
         const auto hora = lerHora(t);
         if (!hora)
             return std::nullopt;
         return QDateTime(dataBase(), *hora);
     }
-    int ano = m.captured(4).toInt();
-    if (m.captured(4).size() <= 2)
-        ano += ano < 30 ? 2000 : 1900;
-    const QDate data(ano, m.captured(3).toInt(), m.captured(1).toInt());
+    const QDate data(ano, mes, dia);
     if (!data.isValid() || ano < 100)
         return std::nullopt;
     QTime hora(0, 0);
-    if (!m.captured(5).isEmpty()) {
-        const auto h = lerHora(m.captured(5));
+    if (!resto.isEmpty()) {
+        const auto h = lerHora(resto);
         if (!h)
             return std::nullopt;
         hora = *h;
@@ -65,7 +81,10 @@ std::optional<QDateTime> lerData(const QString& texto)
     return QDateTime(data, hora);
 }
 
-bool IsDate(const QString& texto) { return lerData(texto).has_value(); }
+bool IsDate(const QString& texto)
+{
+    return lerData(texto).has_value();
+}
 
 QString CStrData(const QDateTime& data)
 {
@@ -103,9 +122,9 @@ QDateTime deSerial(double serial)
 
 QString nomeMes(int mes, bool abreviado)
 {
-    static const char* const nomes[] = {"janeiro", "fevereiro", "março",    "abril",
-                                        "maio",    "junho",     "julho",    "agosto",
-                                        "setembro", "outubro",  "novembro", "dezembro"};
+    static const char* const nomes[] = {"janeiro",  "fevereiro", "março",    "abril",
+                                        "maio",     "junho",     "julho",    "agosto",
+                                        "setembro", "outubro",   "novembro", "dezembro"};
     if (mes < 1 || mes > 12)
         return QString();
     const QString nome = QString::fromUtf8(nomes[mes - 1]);
@@ -114,8 +133,9 @@ QString nomeMes(int mes, bool abreviado)
 
 QString nomeDiaSemana(int dia, bool abreviado)
 {
-    static const char* const nomes[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                                        "quinta-feira", "sexta-feira", "sábado"};
+    static const char* const nomes[] = {"domingo",      "segunda-feira", "terça-feira",
+                                        "quarta-feira", "quinta-feira",  "sexta-feira",
+                                        "sábado"};
     if (dia < 1 || dia > 7)
         return QString();
     const QString nome = QString::fromUtf8(nomes[dia - 1]);

@@ -13,8 +13,9 @@ namespace Vb {
 // Day 0 of VB dates.
 VB_EXPORT QDate dataBase(); // 30/12/1899
 
-// Reads "dd/mm/yyyy", "d/m/yy", "dd-mm-yyyy", "dd.mm.yyyy", optionally followed by a time,
-// or a time alone ("hh:mm[:ss]", which falls on 30/12/1899). Two-digit years 00-29 are 20xx.
+// Reads "dd/mm/yyyy", "d/m/yy", "dd-mm-yyyy", "dd.mm.yyyy" and, year first, "yyyy-mm-dd",
+// "yyyy/mm/dd", "yyyy.mm.dd", each optionally followed by a time, or a time alone
+// ("hh:mm[:ss]", which falls on 30/12/1899). Two-digit years 00-29 are 20xx.
 VB_EXPORT std::optional<QDateTime> lerData(const QString& texto);
 VB_EXPORT bool IsDate(const QString& texto);
 

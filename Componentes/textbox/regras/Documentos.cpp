@@ -14,6 +14,7 @@ constexpr int formatoCnpj = 9;
 constexpr int formatoCpf = 11;
 constexpr int formatoIe = 19;
 
+// A digit's value; a CNPJ letter counts as its code minus 48 (A is 17).
 int d(const QString& s, int i)
 {
     return s[i].unicode() - '0';
@@ -38,6 +39,22 @@ QString OnlyDigits(const QString& texto)
     return r;
 }
 
+QString caracteresCnpj(const QString& texto)
+{
+    // Since July 2026 the root and the branch may hold letters; the check digits stay numeric.
+    constexpr int lugaresComLetra = 12;
+    QString r;
+    for (QChar c : texto) {
+        if (c >= 'a' && c <= 'z') // ASCII only: QChar::toUpper makes "I" of a dotless i
+            c = QChar(c.unicode() - 'a' + 'A');
+        if (c >= '0' && c <= '9')
+            r += c;
+        else if (c >= 'A' && c <= 'Z' && r.size() < lugaresComLetra)
+            r += c;
+    }
+    return r;
+}
+
 bool ValidCPF(const QString& texto)
 {
     const QString n = OnlyDigits(texto);
@@ -53,10 +70,10 @@ bool ValidCPF(const QString& texto)
 
 bool ValidCNPJ(const QString& texto)
 {
-    const QString n = OnlyDigits(texto);
+    const QString n = caracteresCnpj(texto);
     if (n.count('0') == n.size())
         return false; // empty or all zeros
-    if (n.size() == 8) {
+    if (n.size() == 8 && n == OnlyDigits(n)) {
         int t = 0;
         for (int i = 0; i < 7; ++i) {
             int v = d(n, i) * (i % 2 == 0 ? 2 : 1);

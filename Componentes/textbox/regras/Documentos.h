@@ -10,10 +10,15 @@ namespace Lintra {
 // The digits of a text, in their order.
 QString OnlyDigits(const QString& texto);
 
+// The characters of a CNPJ in a text, in their order: the digits, and the letters A to Z
+// (upper-cased) among the first twelve kept; everything else is dropped.
+QString caracteresCnpj(const QString& texto);
+
 // Non-digits are ignored; exactly 11 digits with both modulo-11 digits right.
 bool ValidCPF(const QString& texto);
-// Non-digits are ignored; 14 digits by the federal rule, or 8 digits whose last is the
-// Luhn digit of the first seven; all zeros never pass.
+// What caracteresCnpj keeps: 14 characters by the federal rule (letters in the first twelve
+// places count as their code minus 48; the two check digits are numeric), or 8 digits whose
+// last is the Luhn digit of the first seven; all zeros never pass.
 bool ValidCNPJ(const QString& texto);
 
 // The check of a box for its format (the numeric value of the format setting): CNPJ (9) and

@@ -759,6 +759,10 @@ const Exibicao exibicoes[] = {
     {Lntr_Format_CNPJ, "12345678901234", " 12.345.678/9012-34"},
     {Lntr_Format_CNPJ, "12.345.678/9012-34", " 12.345.678/9012-34"},
     {Lntr_Format_CNPJ, "123456789012345", "123.456.789/0123-45"},
+    // alphanumeric CNPJ: letters stay, upper-cased, in the first twelve places only
+    {Lntr_Format_CNPJ, "12ABC34501DE35", " 12.ABC.345/01DE-35"},
+    {Lntr_Format_CNPJ, "12.abc.345/01de-35", " 12.ABC.345/01DE-35"},
+    {Lntr_Format_CNPJ, "12ABC34501DEX35", " 12.ABC.345/01DE-35"},
     {Lntr_Format_CEP, "12345678", "12345-678"},
     {Lntr_Format_CPF, "123.456.789-01", "123.456.789-01"},
     {Lntr_Format_CPF, "123456789", "  1.234.567-89"},

@@ -103,6 +103,9 @@ TEST(LintraValores, ValidaCampoChecksTheDocumentOfTheFormat)
         {Lintra::Lntr_Format_CNPJ, "11222333000181", {}, true},
         {Lintra::Lntr_Format_CNPJ, "11.222.333/0001-80", {}, false},
         {Lintra::Lntr_Format_CNPJ, "", {}, false},
+        {Lintra::Lntr_Format_CNPJ, "12ABC34501DE35", {}, true},
+        {Lintra::Lntr_Format_CNPJ, "12.abc.345/01de-35", {}, true},
+        {Lintra::Lntr_Format_CNPJ, "12ABC34501DE36", {}, false},
         {Lintra::Lntr_Format_IE, "110.042.490.114", {"SP"}, true},
         {Lintra::Lntr_Format_IE, "110.042.490.114", {"RJ"}, false},
         {Lintra::Lntr_Format_IE, "99.999.99-3", {"RJ", 7}, true}, // later arguments unused

@@ -251,6 +251,60 @@ TEST_F(ConexaoBDTeste, TextComparesWithoutRegardToCaseInAnyAlphabet)
         << "accents still count";
 }
 
+TEST_F(ConexaoBDTeste, LikeIgnoresCaseInAnyAlphabetButNotAccents)
+{
+    for (const char* n : {"Océano", "Ângela", "ação", "ÇÃO", "Zé", "100%", "a_b", "aXb"})
+        cnn.fExecuta("INSERT INTO tblPessoas (Nome) VALUES (?)", {QString::fromUtf8(n)});
+    const struct
+    {
+        const char* condicao;
+        const char* achados; // in ID order, joined by "|"
+    } casos[] = {
+        {"Nome LIKE 'OCÉ%'", "Océano"},
+        {"Nome LIKE 'océANO'", "Océano"},
+        {"Nome LIKE 'oce%'", ""}, // accents still count
+        {"Nome LIKE '%ção'", "ação|ÇÃO"},
+        {"Nome LIKE 'â%'", "Ângela"},
+        {"Nome LIKE '_É'", "Zé"},
+        {"Nome LIKE '%n%a'", "Ângela"},
+        {"Nome LIKE 'a_b'", "a_b|aXb"},
+        {"Nome LIKE 'a\\_b' ESCAPE '\\'", "a_b"},
+        {"Nome LIKE '100\\%' ESCAPE '\\'", "100%"},
+        {"Nome LIKE '%\\' ESCAPE '\\'", ""},    // a pattern cannot end in its escape
+        {"Nome NOT LIKE '%a%'", "ÇÃO|Zé|100%"}, // Ã is not a
+        {"Nome LIKE NULL", ""},
+    };
+    for (const auto& c : casos) {
+        auto r = cnn.fExecuta(QStringLiteral("SELECT Nome FROM tblPessoas WHERE %1 ORDER BY ID")
+                                  .arg(QString::fromUtf8(c.condicao)));
+        QStringList achados;
+        for (; !r.Eof(); r.MoveNext())
+            achados << r.Valor("Nome").toString();
+        EXPECT_EQ(achados.join('|'), QString::fromUtf8(c.achados)) << c.condicao;
+    }
+    EXPECT_THROW(cnn.fExecuta("SELECT 'a' LIKE 'a' ESCAPE 'xy'"), Com::ErroCom);
+    auto um = cnn.fExecuta("SELECT ? LIKE ? AS v", {QStringLiteral("ΣΊΣΥΦΟΣ"), "σίσυφος"});
+    EXPECT_EQ(um.Valor("v").toInt(), 1);
+}
+
+TEST_F(ConexaoBDTeste, TextSortsAccentedLettersBesideTheirBaseLetter)
+{
+    cnn.fExecuta("CREATE TABLE tblNomes (Nome TEXT COLLATE NOCASE_U)");
+    const char* nomes[] = {"Zé",   "Ângela", "bruno", "Ana",     "Éder",
+                           "Eder", "Álvaro", "ação",  "Antônio", "Acaso"};
+    for (const char* n : nomes)
+        cnn.fExecuta("INSERT INTO tblNomes (Nome) VALUES (?)", {QString::fromUtf8(n)});
+    auto r = cnn.fExecuta("SELECT Nome FROM tblNomes ORDER BY Nome");
+    QStringList ordem;
+    for (; !r.Eof(); r.MoveNext())
+        ordem << r.Valor("Nome").toString();
+    EXPECT_EQ(ordem.join(' '),
+              QString::fromUtf8("ação Acaso Álvaro Ana Ângela Antônio bruno Eder Éder Zé"));
+    // Equal but for case, still told apart by accents.
+    EXPECT_EQ(cnn.fExecuta("SELECT COUNT(*) AS n FROM tblNomes WHERE Nome = 'ÉDER'").Valor("n"), 1);
+    EXPECT_EQ(cnn.fExecuta("SELECT COUNT(DISTINCT Nome) AS n FROM tblNomes").Valor("n"), 10);
+}
+
 TEST_F(ConexaoBDTeste, SqlErrorsCarryTheDriverMessage)
 {
     const auto e = erroDe([&] { cnn.fExecuta("SELEC * FROM tblPessoas"); });

@@ -1,6 +1,7 @@
 #include <Conexil/ConexaoBD.h>
 #include <Com/ErroCom.h>
 #include <Conexil/ErrosConexil.h>
+#include <Conexil/LeitorJet.h>
 #include <Conexil/StringConexao.h>
 #include <Testes/TestSupport.h>
 
@@ -8,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +48,149 @@ QDateTime dia(int a, int m, int d)
     return QDateTime(QDate(a, m, d), QTime(0, 0));
 }
 
+// The rows of DateTest by their IDCol: whether its Yes/No value is Yes, and its amount.
+struct LinhaSimNaoMoeda
+{
+    const char* textoLongo;
+    bool sim;
+    double valor;
+};
+const LinhaSimNaoMoeda linhasSimNaoMoeda[] = {
+    {"Hello", true, 45184.3256},
+    {"Year 9999", false, 83.912},
+    {"Pre-1900 years", true, 2231.1836},
+    {"Pre-1000 years", false, 11576.444},
+    {"Escaped new line \\r\\n in field", true, 2223.1896},
+    {"New line\r\nin field", false, 3643.6352},
+};
+
+// No tool here writes Jet files, so a copy of the fixture is turned into one with a Yes/No
+// and a Currency column, byte by byte in the Jet 4 layout: IDCol (long integer) becomes
+// Yes/No, whose value Jet keeps in the row's null mask; DateTimeCol (eight bytes) becomes
+// Currency, a 64-bit count of ten-thousandths. Returns the copy's path, empty on failure.
+QString copiaComSimNaoEMoeda(const QTemporaryDir& pasta)
+{
+    constexpr qsizetype pagina = 4096;
+    constexpr qsizetype definicao = 18 * pagina;   // DateTest's table definition
+    constexpr qsizetype colunaId = definicao + 63; // the descriptors, 25 bytes each, type first
+    constexpr qsizetype colunaDataHora = colunaId + 25;
+    constexpr qsizetype dados = 20 * pagina; // its rows
+    constexpr char simNao = 0x01, moeda = 0x05, inteiroLongo = 0x04, dataHora = 0x08;
+    QFile origem(arquivoJet());
+    if (!origem.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray b = origem.readAll();
+    auto u16 = [&](qsizetype i) { return qFromLittleEndian<quint16>(b.constData() + i); };
+    auto u32 = [&](qsizetype i) { return qFromLittleEndian<quint32>(b.constData() + i); };
+    if (b.size() < dados + pagina || b[colunaId] != inteiroLongo || b[colunaDataHora] != dataHora ||
+        b[dados] != 0x01 || u32(dados + 4) != 18 || u16(dados + 12) != std::size(linhasSimNaoMoeda))
+        return {};
+    b[colunaId] = simNao;
+    b[colunaDataHora] = moeda;
+    qsizetype fim = dados + pagina; // rows are stored from the page's end down
+    for (int i = 0; i < int(std::size(linhasSimNaoMoeda)); ++i) {
+        const qsizetype inicio = dados + (u16(dados + 14 + 2 * i) & 0x1FFF);
+        // The row: column count, the fixed columns (IDCol, then DateTimeCol), ..., null mask.
+        const int id = qFromLittleEndian<qint32>(b.constData() + inicio + 2);
+        const LinhaSimNaoMoeda& linha = linhasSimNaoMoeda[id - 1];
+        if (!linha.sim)
+            b[fim - 1] = char(b[fim - 1] & ~0x01); // IDCol is the mask's first bit
+        qToLittleEndian<qint64>(qRound64(linha.valor * 10000), b.data() + inicio + 6);
+        fim = inicio;
+    }
+    const QString copia = pasta.filePath(QStringLiteral("SimNaoMoeda.mdb"));
+    QFile destino(copia);
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(b) != b.size())
+        return {};
+    return copia;
+}
+
 } // namespace
+
+TEST(Jet, YesNoAsLibmdbReportsIt)
+{
+    // libmdb gives a Yes/No value as the value's length: the row's "is null" flag.
+    const struct
+    {
+        int comprimento;
+        bool sim;
+    } casos[] = {{0, true}, {1, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(LeitorJet::simNao(c.comprimento), c.sim) << c.comprimento;
+}
+
+class JetSimNaoMoeda : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(arquivoJet()))
+            GTEST_SKIP() << "Jet fixture not available";
+        ASSERT_TRUE(pasta.isValid());
+        const QString copia = copiaComSimNaoEMoeda(pasta);
+        ASSERT_FALSE(copia.isEmpty()) << "the fixture's layout is not the expected one";
+        cnn.fAbrir("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + copia);
+    }
+    QTemporaryDir pasta;
+    ConexaoBD cnn;
+};
+
+TEST_F(JetSimNaoMoeda, YesNoColumnsReadYesAsTrue)
+{
+    auto r = cnn.fExecuta("SELECT IDCol, LongTextCol FROM DateTest");
+    ASSERT_EQ(r.RecordCount(), int(std::size(linhasSimNaoMoeda)));
+    for (const LinhaSimNaoMoeda& e : linhasSimNaoMoeda) {
+        auto f = cnn.fExecuta("SELECT IDCol FROM DateTest WHERE LongTextCol = ?",
+                              {QString::fromUtf8(e.textoLongo)});
+        ASSERT_EQ(f.RecordCount(), 1) << e.textoLongo;
+        EXPECT_EQ(f.Valor("IDCol").toInt(), e.sim ? 1 : 0) << e.textoLongo;
+        EXPECT_EQ(f.Valor("IDCol").toBool(), e.sim) << e.textoLongo;
+    }
+    EXPECT_EQ(cnn.fExecuta("SELECT COUNT(*) AS n FROM DateTest WHERE IDCol <> 0").Valor("n"), 3);
+    EXPECT_EQ(cnn.fExecuta("SELECT LongTextCol FROM DateTest WHERE IDCol = 0 ORDER BY 1")
+                  .Valor("LongTextCol")
+                  .toString(),
+              "New line\r\nin field");
+}
+
+TEST_F(JetSimNaoMoeda, CurrencyKeepsItsFourDecimalPlaces)
+{
+    for (const LinhaSimNaoMoeda& e : linhasSimNaoMoeda) {
+        auto f = cnn.fExecuta("SELECT DateTimeCol FROM DateTest WHERE LongTextCol = ?",
+                              {QString::fromUtf8(e.textoLongo)});
+        ASSERT_EQ(f.RecordCount(), 1) << e.textoLongo;
+        EXPECT_EQ(f.Valor("DateTimeCol").toDouble(), e.valor) << e.textoLongo;
+    }
+    // Added as doubles in row order these make 64942.68999999998.
+    const struct
+    {
+        const char* sql;
+        double esperado;
+    } somas[] = {
+        {"SELECT SUM(DateTimeCol) AS v FROM DateTest", 64942.69},
+        {"SELECT TOTAL(DateTimeCol) AS v FROM DateTest", 64942.69},
+        {"SELECT AVG(DateTimeCol) AS v FROM DateTest", 64942.69 / 6},
+        {"SELECT SUM(DateTimeCol) AS v FROM DateTest WHERE IDCol <> 0", 49638.6988},
+        {"SELECT SUM(-DateTimeCol) AS v FROM DateTest WHERE IDCol = 0", -15303.9912},
+        {"SELECT MAX(s) AS v FROM (SELECT SUM(DateTimeCol) OVER (ORDER BY rowid) AS s "
+         "FROM DateTest)",
+         64942.69},
+        // a sliding frame takes values out again
+        {"SELECT s AS v FROM (SELECT rowid AS n, SUM(DateTimeCol) OVER (ORDER BY rowid ROWS "
+         "BETWEEN 1 PRECEDING AND CURRENT ROW) AS s FROM DateTest) WHERE n = 6",
+         5866.8248},
+    };
+    for (const auto& s : somas) {
+        const QVariant v = cnn.fExecuta(s.sql).Valor("v");
+        EXPECT_EQ(v.toDouble(), s.esperado) << s.sql << " gave " << qPrintable(v.toString());
+    }
+    // Whole numbers still sum to a whole number; no rows give Null, or 0 for TOTAL.
+    EXPECT_EQ(cnn.fExecuta("SELECT SUM(IDCol) AS v FROM DateTest").Valor("v").typeId(),
+              QMetaType::LongLong);
+    EXPECT_FALSE(
+        cnn.fExecuta("SELECT SUM(DateTimeCol) AS v FROM DateTest WHERE 0").Valor("v").isValid());
+    EXPECT_EQ(cnn.fExecuta("SELECT TOTAL(DateTimeCol) AS v FROM DateTest WHERE 0").Valor("v"), 0.0);
+}
 
 TEST_F(JetTeste, ListsItsUserTablesOnly)
 {
@@ -100,6 +244,11 @@ TEST_F(JetTeste, TextComparesWithoutRegardToCaseAndJoinsRun)
         cnn.fExecuta("SELECT a.IDCol, b.IDCol AS Outro FROM DateTest a INNER JOIN DateTest b "
                      "ON a.DateCol = b.DateCol AND a.IDCol < b.IDCol ORDER BY a.IDCol, b.IDCol");
     EXPECT_EQ(j.RecordCount(), 3); // rows 1, 5 and 6 share their date
+    EXPECT_EQ(cnn.fExecuta("SELECT IDCol FROM DateTest WHERE ShortTextCol LIKE 'PRE-1_00 %'")
+                  .RecordCount(),
+              2);
+    EXPECT_EQ(cnn.fExecuta("SELECT ? LIKE 'OCÉ%' AS v", {QString::fromUtf8("Océano")}).Valor("v"),
+              1);
 }
 
 TEST_F(JetTeste, RefusesEveryWrite)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 using InscricaoEstadual::ConsisteInscricaoEstadual;
@@ -26,9 +28,9 @@ const Caso casos[] = {
 
     {"AL", "240000048", 0},
     {"AL", "243500122", 0}, // 24350012 + 2
-    {"AL", "248123459", 0}, // company type 8
+    {"AL", "248123459", 0},
     {"AL", "240000047", 1},
-    {"AL", "241000045", 1}, // company type 1 does not exist
+    {"AL", "241000045", 1}, // 24100004 + 1
     {"AL", "250000048", 1},
 
     {"AP", "030123459", 0}, // first range: p = 5
@@ -66,6 +68,7 @@ const Caso casos[] = {
     {"DF", "0701234567808", 0}, // 07012345678 + 0 8
     {"DF", "0730000100108", 1},
     {"DF", "0630000100109", 1},
+    {"DF", "0930000100144", 1}, // right check digits, but 09 is no Distrito Federal prefix
 
     {"ES", "999999990", 0},
     {"ES", "081234562", 0},
@@ -91,7 +94,9 @@ const Caso casos[] = {
     {"MT", "00132039397", 0},
     {"MT", "132039397", 0}, // leading zeros may be left out
     {"MT", "00132039396", 1},
-    {"MT", "001320393970", 1},
+    {"MT", "001320393970", 1},  // the digits shifted: 01320393970 has digit 4
+    {"MT", "101320393977", 1},  // twelve digits with no leading zero to spare
+    {"MT", "0001320393976", 1}, // the extra zeros do not change a wrong digit
 
     {"MS", "283115947", 0},
     {"MS", "287654320", 0},
@@ -192,15 +197,90 @@ const Caso casos[] = {
     {"TO", "290227837", 1},
 };
 
+// Numbers the states issue that an older reading of their rules refused.
+const Caso emitidosRecusadosAntes[] = {
+    // Alagoas: the third digit is no longer limited to 0, 3, 5, 7 or 8.
+    {"AL", "241178045", 0},
+    {"AL", "241000041", 0},
+    {"AL", "242258174", 0},
+    {"AL", "246123451", 0},
+    {"AL", "249123452", 0},
+    {"AL", "241178046", 1},
+    {"AL", "246123450", 1},
+    // Distrito Federal: numbers beginning with 08 as well as 07.
+    {"DF", "0800000100120", 0},
+    {"DF", "08.123.456/789-52", 0},
+    {"DF", "0800000100121", 1},
+    {"DF", "0812345678942", 1},
+    // Mato Grosso: one more leading zero (twelve digits), read as the eleven-digit number.
+    {"MT", "000132039397", 0},
+    {"MT", "0000130000019", 0},
+    {"MT", "0.0013.183.780-0", 0},
+    {"MT", "000132039398", 1},
+};
+
+// Published examples and real numbers that open validators test against, with the wrong
+// ones they refuse: a second opinion on every state's rule.
+const Caso segundaOpiniao[] = {
+    {"AC", "01.010.382/001-68", 0}, {"AC", "01.004.528/001-84", 0},  {"AC", "01.004.923/201-12", 1},
+    {"AC", "02.004.923/201-55", 1}, {"AL", "240273044", 0},          {"AL", "213178044", 1},
+    {"AL", "240178040", 1},         {"AP", "030183458", 0},          {"AP", "030177041", 0},
+    {"AP", "030077090", 0},         {"AP", "038608910", 0},          {"AP", "031123459", 1},
+    {"AP", "040077098", 1},         {"AM", "99.999.999-0", 0},       {"AM", "19.871.230-8", 0},
+    {"AM", "99.912.999-0", 1},      {"BA", "090493-87", 0},          {"BA", "723024-69", 0},
+    {"BA", "923024-76", 0},         {"BA", "0629333-16", 0},         {"BA", "6112345-35", 0},
+    {"BA", "9123024-90", 0},        {"BA", "026456-63", 1},          {"BA", "602355-57", 1},
+    {"BA", "1010203-06", 1},        {"BA", "6102355-57", 1},         {"CE", "06.687526-9", 0},
+    {"CE", "14-740351-0", 0},       {"CE", "15740351-5", 1},         {"DF", "07.401.321/001-03", 0},
+    {"DF", "0745770500212", 0},     {"DF", "07301002001-09", 1},     {"ES", "082.560.67-6", 0},
+    {"ES", "19871230-8", 0},        {"ES", "99912999-0", 1},         {"GO", "10.115.996-1", 0},
+    {"GO", "10.113.995-0", 0},      {"GO", "10.957.654-7", 1},       {"MA", "122409892", 0},
+    {"MA", "12.104.376-2", 0},      {"MA", "060000015", 1},          {"MA", "127403510", 1},
+    {"MT", "0013046011-7", 0},      {"MT", "13.183.780-0", 0},       {"MT", "0013046011-9", 1},
+    {"MS", "280000383", 0},         {"MS", "282757961", 0},          {"MS", "280000015", 1},
+    {"MS", "127403515", 1},         {"MG", "0629566160029", 0},      {"MG", "1940518120024", 0},
+    {"MG", "062.347.934/0081", 1},  {"PA", "15-740351-3", 0},        {"PA", "15.207.186-5", 0},
+    {"PA", "15-740351-5", 1},       {"PA", "14-740351-0", 1},        {"PB", "14-740351-0", 0},
+    {"PB", "15740351-5", 1},        {"PR", "153.07274-47", 0},       {"PR", "70.122.155-97", 0},
+    {"PR", "153.07274-50", 1},      {"PE", "0192310-24", 0},         {"PE", "046.0814-37", 0},
+    {"PE", "1321418-40", 1},        {"PE", "18.1.001.0000005-9", 1}, {"PI", "19.301.656-7", 0},
+    {"PI", "147403510", 0},         {"PI", "157403515", 1},          {"RJ", "40.732.12-8", 0},
+    {"RJ", "78527323", 0},          {"RJ", "40.732.12-3", 1},        {"RN", "20.0.340.040-0", 0},
+    {"RN", "200174789", 0},         {"RN", "20.042.140-1", 1},       {"RN", "20.0.341.140-0", 1},
+    {"RS", "024/0440013", 0},       {"RS", "153/0153554", 0},        {"RS", "224/4658792", 1},
+    {"RO", "0601230662521-7", 0},   {"RO", "0000101126566-1", 0},    {"RO", "0601230662521-3", 1},
+    {"RR", "24001755-6", 0},        {"RR", "24008266-8", 0},         {"RR", "24002676-8", 1},
+    {"SC", "251.341.852", 0},       {"SC", "255.422.385", 0},        {"SC", "251.321.852", 1},
+    {"SP", "114.814.878.119", 0},   {"SP", "635.391.508.115", 0},    {"SP", "p-01100524.0/002", 0},
+    {"SP", "110.045.490.124", 1},   {"SP", "P-358874770.9/710", 1},  {"SP", "A-01100524.0/002", 1},
+    {"SE", "14-740351-0", 0},       {"SE", "15740351-5", 1},         {"TO", "29 01 022783 6", 0},
+    {"TO", "29.378.201-6", 0},      {"TO", "29010237336", 1},        {"TO", "29090227836", 1},
+};
+
+void conferir(const Caso* inicio, const Caso* fim)
+{
+    for (const Caso* c = inicio; c != fim; ++c)
+        EXPECT_EQ(
+            ConsisteInscricaoEstadual(QString::fromLatin1(c->numero), QString::fromLatin1(c->uf)),
+            c->esperado)
+            << c->uf << " " << c->numero;
+}
+
 } // namespace
+
+TEST(InscricaoEstadual, NumerosEmitidosQueEramRecusados)
+{
+    conferir(std::begin(emitidosRecusadosAntes), std::end(emitidosRecusadosAntes));
+}
+
+TEST(InscricaoEstadual, SegundaOpiniao)
+{
+    conferir(std::begin(segundaOpiniao), std::end(segundaOpiniao));
+}
 
 TEST(InscricaoEstadual, CadaEstadoPelaSuaRegra)
 {
-    for (const Caso& c : casos)
-        EXPECT_EQ(
-            ConsisteInscricaoEstadual(QString::fromLatin1(c.numero), QString::fromLatin1(c.uf)),
-            c.esperado)
-            << c.uf << " " << c.numero;
+    conferir(std::begin(casos), std::end(casos));
 }
 
 TEST(InscricaoEstadual, TodosOsVinteESeteEstadosTemRegra)

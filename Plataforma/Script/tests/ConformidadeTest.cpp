@@ -454,4 +454,18 @@ const Caso numerosEDatas[] = {
 };
 INSTANTIATE_TEST_SUITE_P(NumerosEDatas, Conformidade, ::testing::ValuesIn(numerosEDatas));
 
+// Year-first texts read as dates in every locale; day-first stays the locale's order.
+const Caso datasAnoPrimeiro[] = {
+    {"", "CDate(\"2004-12-25\")", "Date:25/12/2004"},
+    {"", "CDate(\"2004/12/25\")", "Date:25/12/2004"},
+    {"", "CDate(\"2004-1-5 10:30\")", "Date:05/01/2004 10:30:00"},
+    {"", "IsDate(\"2004-12-25\") & IsDate(\"2004/12/25\")", "String:VerdadeiroVerdadeiro"},
+    {"", "IsDate(\"2004-02-30\") & IsDate(\"2004-12/25\")", "String:FalsoFalso"},
+    {"", "Year(\"2004/12/25\") & Month(\"2004/12/25\") & Day(\"2004/12/25\")", "String:20041225"},
+    {"", "DateValue(\"2004-12-25 10:00\")", "Date:25/12/2004"},
+    {"", "CDate(\"2004-13-01\")", "", 13},
+    {"", "CDate(\"12/25/2004\")", "", 13},
+};
+INSTANTIATE_TEST_SUITE_P(DatasAnoPrimeiro, Conformidade, ::testing::ValuesIn(datasAnoPrimeiro));
+
 } // namespace

@@ -17,6 +17,35 @@ TEST(Datas, DayFirstParsing)
     EXPECT_FALSE(IsDate(""));
 }
 
+TEST(Datas, YearFirstParsing)
+{
+    const QDateTime natal(QDate(2004, 12, 25), QTime(0, 0));
+    const struct
+    {
+        const char* texto;
+        std::optional<QDateTime> esperado;
+    } casos[] = {
+        {"2004-12-25", natal},
+        {"2004/12/25", natal},
+        {"2004.12.25", natal},
+        {" 2004-12-25 ", natal},
+        {"2004-1-5", QDateTime(QDate(2004, 1, 5), QTime(0, 0))},
+        {"2004-12-25 10:30", QDateTime(QDate(2004, 12, 25), QTime(10, 30))},
+        {"2004/12/25 10:30:15 PM", QDateTime(QDate(2004, 12, 25), QTime(22, 30, 15))},
+        {"2004-25-12", std::nullopt}, // the month comes second
+        {"2004-02-30", std::nullopt},
+        {"2004-12/25", std::nullopt}, // one separator throughout
+        {"0099-12-25", std::nullopt}, // years below 100 do not exist
+        {"20041-12-25", std::nullopt},
+        {"2004-12-25 25:00", std::nullopt},
+        {"04-12-25", QDateTime(QDate(2025, 12, 4), QTime(0, 0))}, // two digits: day first
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(lerData(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
+        EXPECT_EQ(IsDate(QString::fromLatin1(c.texto)), c.esperado.has_value()) << c.texto;
+    }
+}
+
 TEST(Datas, CStrOfDates)
 {
     EXPECT_EQ(CStrData(QDateTime(QDate(2004, 12, 25), QTime(0, 0))), QStringLiteral("25/12/2004"));

@@ -69,6 +69,40 @@ TEST(Documentos, Cnpj)
         EXPECT_EQ(ValidCNPJ(QString::fromLatin1(c.texto)), c.valido) << c.texto;
 }
 
+TEST(Documentos, CnpjAlfanumerico)
+{
+    const Caso casos[] = {
+        {"12.ABC.345/01DE-35", true},
+        {"12ABC34501DE35", true},
+        {"12.abc.345/01de-35", true}, // lower case reads as upper case
+        {" 12.ABC.345/01DE-35", true},
+        {"12.ABC.345/01DE-36", false},  // second check digit changed
+        {"12.ABC.345/01DE-45", false},  // first check digit changed
+        {"12.ABD.345/01DE-35", false},  // a letter changed
+        {"12.ABC.345/01DE-3E", false},  // a check digit is never a letter
+        {"12.ABC.345/01DE-35X", true},  // a letter past the twelve places is dropped
+        {"X12.ABC.345/01DE-35", false}, // but not one before them
+        {"AB.CDE.FGH/IJKL-80", true},   // letters in all twelve places
+        {"AB.CDE.FGH/IJKL-00", false},
+        {"ZZ.ZZZ.ZZZ/0001-91", true},
+        {"6054312A", false}, // the eight-place root is numeric only
+        {"12.ÁBC.345/01DE-35", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ValidCNPJ(QString::fromUtf8(c.texto)), c.valido) << c.texto;
+}
+
+TEST(Documentos, CaracteresCnpj)
+{
+    EXPECT_EQ(caracteresCnpj(QStringLiteral("12.abc.345/01de-35")),
+              QStringLiteral("12ABC34501DE35"));
+    EXPECT_EQ(caracteresCnpj(QStringLiteral("11.222.333/0001-81")),
+              QStringLiteral("11222333000181"));
+    EXPECT_EQ(caracteresCnpj(QStringLiteral("ABCDEFGHIJKLMN12")), QStringLiteral("ABCDEFGHIJKL12"));
+    EXPECT_EQ(caracteresCnpj(QString::fromUtf8("ç1ıſ2")), QStringLiteral("12"));
+    EXPECT_EQ(caracteresCnpj(QString()), QString());
+}
+
 TEST(Documentos, ValidaCampoPeloFormato)
 {
     EXPECT_TRUE(validaCampo(formatoCpf, QStringLiteral("123.456.789-09"), {}));
