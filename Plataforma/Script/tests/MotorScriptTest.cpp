@@ -365,7 +365,7 @@ TEST(TempoLimite, UmaEmbutidaCaraPorPassoTambemPara)
           "s = String(100000, \"a\")\nDo\n n = n + 1\n p = InStr(s, \"b\")\nLoop",
           "s = String(100000, \"a\")\nDo\n n = n + 1\n t = s & s\nLoop"}) {
         m.ExecuteStatement("n = 0");
-        EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement(laco); }), Script::Erro::TempoEsgotado)
+        EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(laco); }), Script::Erro::TempoEsgotado)
             << laco;
         // The clock is looked at after a few costly calls, not after a thousand steps.
         EXPECT_LT(m.Eval("n").toInt(), 50) << laco;
@@ -382,7 +382,7 @@ TEST(LimiteDeMemoria, UmScriptNaoPassaDoLimiteNemDerrubaOPrograma)
         "For i = 0 To 2000\n ReDim Preserve b(i)\n Dim c()\n ReDim c(2000000)\n b(i) = c\nNext",
     };
     for (const char* codigo : casos) {
-        EXPECT_EQ(numeroDoErro([&] { m.ExecuteStatement(codigo); }), Script::Erro::SemMemoria)
+        EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(codigo); }), Script::Erro::SemMemoria)
             << codigo;
         EXPECT_EQ(m.Error()->Description(), QStringLiteral("Memória insuficiente"));
         EXPECT_LE(Script::Memoria::emUso(), Script::Memoria::limite);
@@ -403,7 +403,7 @@ TEST(Datas, NumeroEmTextoForaDosAnos100A9999Estoura)
 {
     MotorScript m;
     for (const char* e : {"CDate(\"1e20\")", "Year(\"-1e20\")", "FormatDateTime(\"3e6\")"})
-        EXPECT_EQ(numeroDoErro([&] { m.Eval(e); }), Script::Erro::Estouro) << e;
+        EXPECT_EQ(Teste::numeroErro([&] { m.Eval(e); }), Script::Erro::Estouro) << e;
     EXPECT_EQ(m.Eval("Year(\"2958465\")").toInt(), 9999);
 }
 
