@@ -2,8 +2,8 @@
 
 #include "modGlobals.h"
 
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #include "TrazidGlobal.h"
 
-#include <Dialogos.h>
+#include <Utilvar/Dialogos.h>
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "RegrasDownload.h"
 #include "modGlobals.h"
 
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "modGlobals.h"
 
-#include <Numeros.h>
+#include <Vb/Numeros.h>
 
 #include <QFontMetrics>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The program's entry: the application object, the pt-BR environment and the entry routine.
-#include <Declaracoes.h>
-#include <JanelasDoPrograma.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "Generos.h"
 
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <cmath>
 

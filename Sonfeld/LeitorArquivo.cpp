@@ -1,6 +1,6 @@
 #include "LeitorArquivo.h"
 
-#include "ErroArquivo.h"
+#include <Com/ErroArquivo.h>
 
 #include <QFileInfo>
 
@@ -33,8 +33,8 @@ void LeitorArquivo::abrir(const QString& caminho)
     if (tentarAbrir(caminho))
         return;
     if (QFileInfo(caminho).isDir())
-        throw erroArquivo(erroAcessoCaminho, caminho);
-    throw erroDeArquivo(m_arquivo, caminho);
+        throw Com::erroVb(Com::Erros::AcessoCaminho, caminho);
+    throw Com::erroDeArquivo(m_arquivo, caminho);
 }
 
 void LeitorArquivo::fechar()

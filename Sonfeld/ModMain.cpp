@@ -1,10 +1,10 @@
 #include "ModMain.h"
 
-#include "ErroArquivo.h"
 #include "TextoTag.h"
+#include <Com/ErroArquivo.h>
 
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,7 @@ QString fCreateDirectory(const QString& caminho)
         std::filesystem::create_directory(
             std::filesystem::path(QFile::encodeName(acumulado).toStdString()), erro);
         if (erro) {
-            const Com::ErroCom e = erroDeSistema(erro, QStringLiteral("fCreateDirectory"));
+            const Com::ErroCom e = Com::erroDeSistema(erro, QStringLiteral("fCreateDirectory"));
             return QStringLiteral("%1 - %2").arg(e.numero).arg(e.descricao);
         }
         if (!fDirExists(acumulado))

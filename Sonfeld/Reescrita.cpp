@@ -1,6 +1,6 @@
 #include "Reescrita.h"
 
-#include "ErroArquivo.h"
+#include <Com/ErroArquivo.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,20 +20,20 @@ constexpr std::int64_t tamanhoBloco = 1024 * 1024;
 void escreverTudo(QFileDevice& destino, const QByteArray& dados)
 {
     if (destino.write(dados) != dados.size())
-        throw erroDeArquivo(destino, destino.fileName());
+        throw Com::erroDeArquivo(destino, destino.fileName());
 }
 
 void copiarTrecho(const QString& origem, std::int64_t de, std::int64_t n, QFileDevice& destino)
 {
     QFile arquivo(origem);
     if (!arquivo.open(QIODevice::ReadOnly))
-        throw erroDeArquivo(arquivo, origem);
+        throw Com::erroDeArquivo(arquivo, origem);
     if (!arquivo.seek(de))
-        throw erroArquivo(erroDispositivoES, origem);
+        throw Com::erroVb(Com::Erros::DispositivoES, origem);
     while (n > 0) {
         const QByteArray bloco = arquivo.read(std::min(n, tamanhoBloco));
         if (bloco.isEmpty())
-            throw erroArquivo(erroDispositivoES, origem);
+            throw Com::erroVb(Com::Erros::DispositivoES, origem);
         escreverTudo(destino, bloco);
         n -= bloco.size();
     }
@@ -43,19 +43,19 @@ void reescreverArquivo(const QString& caminho, const std::function<void(QFileDev
 {
     const QFileInfo info(caminho);
     if (!info.exists() || info.isDir())
-        throw erroArquivo(info.isDir() ? erroAcessoCaminho : Com::Erros::ArquivoNaoEncontrado,
-                          caminho);
+        throw Com::erroVb(
+            info.isDir() ? Com::Erros::AcessoCaminho : Com::Erros::ArquivoNaoEncontrado, caminho);
     // A link is kept: its target receives the new content.
     const QFileInfo alvo(info.canonicalFilePath());
     QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() +
                               QStringLiteral(".XXXXXX"));
     if (!temporario.open())
-        throw erroArquivo(QFileInfo(alvo.absolutePath()).isWritable() ? erroAcessoCaminho
-                                                                      : erroPermissaoNegada,
+        throw Com::erroVb(QFileInfo(alvo.absolutePath()).isWritable() ? Com::Erros::AcessoCaminho
+                                                                      : Com::Erros::PermissaoNegada,
                           caminho);
     escrever(temporario);
     if (!temporario.flush() || ::fsync(temporario.handle()) != 0)
-        throw erroArquivo(erroDispositivoES, caminho);
+        throw Com::erroVb(Com::Erros::DispositivoES, caminho);
     temporario.close();
     QFile::setPermissions(temporario.fileName(), alvo.permissions());
     std::error_code erro;
@@ -63,7 +63,7 @@ void reescreverArquivo(const QString& caminho, const std::function<void(QFileDev
         std::filesystem::path(QFile::encodeName(temporario.fileName()).toStdString()),
         std::filesystem::path(QFile::encodeName(alvo.absoluteFilePath()).toStdString()), erro);
     if (erro)
-        throw erroDeSistema(erro, caminho);
+        throw Com::erroDeSistema(erro, caminho);
     temporario.setAutoRemove(false);
 }
 

@@ -1,6 +1,6 @@
 #include "TextoTag.h"
 
-#include <Cp1252.h>
+#include <Vb/Cp1252.h>
 
 namespace Sonfeld {
 

@@ -7,8 +7,8 @@
 #include "TextoTag.h"
 #include "TypeTagMpeg.h"
 
-#include <Cp1252.h>
-#include <ErroCom.h>
+#include <Vb/Cp1252.h>
+#include <Com/ErroCom.h>
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Speed of the text box's expression evaluator on short, long and deeply nested expressions.
-#include <EvalFunc.h>
+#include <Lintra/regras/EvalFunc.h>
 
 #include <benchmark/benchmark.h>
 

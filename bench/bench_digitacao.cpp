@@ -1,15 +1,15 @@
 // Keystrokes through the typing window's key path (offscreen) on exercises of different
 // lengths, without and with the repaint after every key: the time per key must not grow with
 // the exercise.
-#include <frmDuzurirereda.h>
+#include <Ortavo/windows/frmDuzurirereda.h>
 
-#include <Conexao.h>
-#include <ConexaoBD.h>
-#include <DialogosRoteiro.h>
-#include <InstaladorBanco.h>
-#include <ObjetoGlobal.h>
-#include <StringConexao.h>
-#include <Usuario.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/ConexaoBD.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Ortavo/core/InstaladorBanco.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Conexil/StringConexao.h>
+#include <Ortavo/core/Usuario.h>
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Speed of the script engine on a few standard micro-programs, in statements per second.
-#include <MotorScript.h>
+#include <Script/MotorScript.h>
 
 #include <benchmark/benchmark.h>
 

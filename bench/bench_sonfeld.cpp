@@ -1,7 +1,7 @@
 // Tag and MPEG reading speed: 1,000 small files, and frame analysis of one 100 MB file.
-#include <TypeTagMpeg.h>
-#include <TypeTagV1.h>
-#include <TypeTagV2.h>
+#include <Sonfeld/TypeTagMpeg.h>
+#include <Sonfeld/TypeTagV1.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Download throughput: 1 GiB from a server on 127.0.0.1, Trazid against curl in the same run.
-#include <Download.h>
+#include <Trazid/Download.h>
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "EventHookRegistry.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QCoreApplication>
 #include <QEvent>

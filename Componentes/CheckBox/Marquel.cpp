@@ -1,8 +1,8 @@
 #include "Marquel.h"
 
-#include <Conversoes.h>
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Vb/Conversoes.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "MarquelExport.h"
 #include "cCheckBox.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QCheckBox>
 

@@ -2,7 +2,7 @@
 
 #include "EventHookRegistry.h"
 
-#include <Numeros.h>
+#include <Vb/Numeros.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>

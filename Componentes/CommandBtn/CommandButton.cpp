@@ -3,10 +3,10 @@
 #include "BalloonToolTip.h"
 #include "ButtonLayout.h"
 
-#include <Conversoes.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Teclas.h>
+#include <Vb/Conversoes.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Com/Teclas.h>
 
 #include <QApplication>
 #include <QEnterEvent>

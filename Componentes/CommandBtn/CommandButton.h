@@ -4,8 +4,8 @@
 #include "ButtonRenderer.h"
 #include "ClavetExport.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QAbstractButton>
 #include <QPixmap>

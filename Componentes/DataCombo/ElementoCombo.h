@@ -6,7 +6,7 @@
 #include "ElementoLista.h"
 #include "SelvanoExport.h"
 
-#include <CorOle.h>
+#include <Com/CorOle.h>
 
 #include <QComboBox>
 

@@ -6,8 +6,6 @@ namespace {
 QString descricao(std::int32_t numero)
 {
     switch (numero) {
-    case Erros::UsoInvalidoDeNull:
-        return QStringLiteral("Uso inválido de Null");
     case Erros::ArgumentosInvalidos:
         return QStringLiteral("Os argumentos são do tipo errado, estão fora do intervalo "
                               "aceitável ou estão em conflito.");

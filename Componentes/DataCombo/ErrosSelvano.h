@@ -1,12 +1,12 @@
 // Error numbers the data combo raises, kept as row set callers know them.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 namespace Selvano {
 
 namespace Erros {
-inline constexpr std::int32_t UsoInvalidoDeNull = 94;
+inline constexpr std::int32_t UsoInvalidoDeNull = Com::Erros::UsoInvalidoDeNull;
 inline constexpr std::int32_t ArgumentosInvalidos = 3001;
 inline constexpr std::int32_t SemRegistroAtual = 3021;
 inline constexpr std::int32_t NaoPermitidoNoContexto = 3219;

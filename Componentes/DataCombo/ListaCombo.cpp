@@ -3,8 +3,8 @@
 #include "ErrosSelvano.h"
 #include "NomesColuna.h"
 
-#include <ConexaoBD.h>
-#include <ErroCom.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>

@@ -1,6 +1,6 @@
 #include "NomesColuna.h"
 
-#include <Numeros.h>
+#include <Vb/Numeros.h>
 
 namespace Selvano {
 

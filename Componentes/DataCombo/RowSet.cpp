@@ -2,9 +2,9 @@
 
 #include "ErrosSelvano.h"
 
-#include <Conversoes.h>
-#include <Datas.h>
-#include <Numeros.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Datas.h>
+#include <Vb/Numeros.h>
 
 #include <QDateTime>
 

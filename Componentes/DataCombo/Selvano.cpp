@@ -2,11 +2,11 @@
 
 #include "FigurasSelvano.h"
 
-#include <CommandButton.h>
-#include <Conversoes.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Twips.h>
+#include <Clavet/CommandButton.h>
+#include <Vb/Conversoes.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Com/Twips.h>
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -7,8 +7,8 @@
 #include "ListaCombo.h"
 #include "SelvanoExport.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QTimer>
 #include <QWidget>

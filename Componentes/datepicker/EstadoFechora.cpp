@@ -2,10 +2,10 @@
 
 #include "FormatoData.h"
 
-#include <Datas.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Relogio.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
+#include <Vb/Datas.h>
+#include <Vb/Numeros.h>
 
 #include <optional>
 
@@ -130,8 +130,7 @@ void EstadoFechora::setText(const QVariant& v)
 {
     if (!v.isValid() || v.typeId() == QMetaType::Nullptr) {
         if (!m_allowNull)
-            throw Com::ErroCom(94, QStringLiteral("Fechora"),
-                               QStringLiteral("Uso inválido de Null"));
+            throw Com::erroVb(Com::Erros::UsoInvalidoDeNull, QStringLiteral("Fechora"));
         escreverCaixa(QString());
         return;
     }

@@ -4,8 +4,8 @@
 
 #include "FechoraExport.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QDateTime>
 #include <QString>

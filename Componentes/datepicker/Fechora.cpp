@@ -3,7 +3,7 @@
 #include "FormatoData.h"
 #include "frmMain.h"
 
-#include <Twips.h>
+#include <Com/Twips.h>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

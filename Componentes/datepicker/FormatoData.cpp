@@ -1,6 +1,6 @@
 #include "FormatoData.h"
 
-#include <Datas.h>
+#include <Vb/Datas.h>
 
 namespace Fechora {
 

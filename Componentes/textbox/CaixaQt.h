@@ -6,9 +6,9 @@
 #include "CodigosTecla.h"
 #include "LintraCore.h"
 
-#include <ErroCom.h>
-#include <Teclas.h>
-#include <Twips.h>
+#include <Com/ErroCom.h>
+#include <Com/Teclas.h>
+#include <Com/Twips.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #include "LintraGlobal.h"
 
-#include <CorOle.h>
+#include <Com/CorOle.h>
 
 #include <QFont>
 #include <QString>

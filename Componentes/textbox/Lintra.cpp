@@ -5,7 +5,7 @@
 #include "CaixaMultilinha.h"
 #include "LintraCore.h"
 
-#include <Twips.h>
+#include <Com/Twips.h>
 
 #include <QApplication>
 #include <QResizeEvent>

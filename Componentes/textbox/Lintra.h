@@ -4,8 +4,8 @@
 #include "Enumeracoes.h"
 #include "LintraGlobal.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QVariantList>
 #include <QWidget>

@@ -5,13 +5,14 @@
 #include "Formatos.h"
 #include "modFuncoes.h"
 
-#include <Documentos.h>
-#include <EvalFunc.h>
-#include <ValorPorExtenso.h>
+#include <Lintra/regras/Documentos.h>
+#include <Lintra/regras/EvalFunc.h>
+#include <Lintra/regras/ValorPorExtenso.h>
 
-#include <ErroCom.h>
-#include <Formato.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Formato.h>
+#include <Vb/Numeros.h>
 
 #include <cmath>
 
@@ -60,13 +61,8 @@ bool paraBool(const QVariant& v)
         return v.toBool();
     if (ehNumerico(v))
         return v.toDouble() != 0;
-    const QString s = v.toString().trimmed();
-    if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-        s.compare(QLatin1String("verdadeiro"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
-        s.compare(QLatin1String("falso"), Qt::CaseInsensitive) == 0)
-        return false;
+    if (const auto logico = Vb::lerTextoLogico(v.toString()))
+        return *logico;
     return Vb::CDbl(v) != 0; // raises type mismatch for anything else
 }
 

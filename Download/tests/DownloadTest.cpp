@@ -1,10 +1,10 @@
 // Visible transfers against a scripted server: statuses, resume, retry, cancel, odd replies.
 #include "ServidorTeste.h"
 
-#include <DialogosRoteiro.h>
-#include <Download.h>
-#include <Relogio.h>
-#include <frmDownload.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Trazid/Download.h>
+#include <Com/Relogio.h>
+#include <Trazid/frmDownload.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Silent transfers: no window, no message, the file replaced only when whole.
 #include "ServidorTeste.h"
 
-#include <Download.h>
+#include <Trazid/Download.h>
 
 #include <QDir>
 #include <QFile>

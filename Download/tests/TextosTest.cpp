@@ -1,7 +1,7 @@
 // Size, time and path texts, and the transfer rules that need no network.
-#include <ErroCom.h>
-#include <RegrasDownload.h>
-#include <modGlobals.h>
+#include <Com/ErroCom.h>
+#include <Trazid/RegrasDownload.h>
+#include <Trazid/modGlobals.h>
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // An ordered, keyless list of records that owns a copy of everything added to it.
 #pragma once
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <memory>
 #include <vector>

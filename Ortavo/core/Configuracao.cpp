@@ -1,10 +1,11 @@
 #include "Configuracao.h"
 
-#include <Campos.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Registros.h>
-#include <Utilvar.h>
+#include <Com/ErroCom.h>
+#include <Conexil/Campos.h>
+#include <Conexil/Registros.h>
+#include <Utilvar/Utilvar.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Numeros.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,7 +24,6 @@ namespace {
 
 const QString kOrigem = QStringLiteral("Configuracao");
 // The run-time error for a path or file that cannot be accessed.
-constexpr std::int32_t kErroArquivo = 75;
 const QString kSecaoBd = QStringLiteral("config_bd");
 const QString kPastaSkinPadrao = QStringLiteral("/opt/Fabrilo/Ortavo/Skins/Default");
 
@@ -41,14 +41,9 @@ QString aoLadoDoPrograma(const QString& nome)
 // A stored yes/no: "True"/"False" in either language, or a number (non-zero is true).
 bool lerBooleano(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("Verdadeiro"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
-        return false;
-    const auto numero = Vb::lerNumero(t);
+    if (const auto logico = Vb::lerTextoLogico(texto))
+        return *logico;
+    const auto numero = Vb::lerNumero(texto.trimmed());
     if (!numero)
         throw Com::erroVb(Com::Erros::TiposIncompativeis, kOrigem);
     return *numero != 0;
@@ -159,13 +154,13 @@ bool Configuracao::fGravar()
     if (conferido.RecordCount() != 1 ||
         Utilvar::fNz(conferido.Valor(QStringLiteral("SkinPath"))).toString() != skin)
         throw Com::ErroCom(
-            kErroArquivo, kOrigem,
+            Com::Erros::AcessoCaminho, kOrigem,
             QStringLiteral("O arquivo \"%1\" não foi gravado por inteiro").arg(novo));
     conferido.Close();
 
     if (std::rename(QFile::encodeName(novo).constData(),
                     QFile::encodeName(CFG_FILE()).constData()) != 0)
-        throw Com::ErroCom(kErroArquivo, kOrigem,
+        throw Com::ErroCom(Com::Erros::AcessoCaminho, kOrigem,
                            QStringLiteral("Não foi possível substituir \"%1\": %2")
                                .arg(CFG_FILE(), QString::fromLocal8Bit(std::strerror(errno))));
     return true;
@@ -250,7 +245,7 @@ void Configuracao::gravaArquivoVazio(const QString& caminho) const
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         arquivo.write(texto) != texto.size() || !arquivo.commit())
-        throw Com::ErroCom(kErroArquivo, kOrigem,
+        throw Com::ErroCom(Com::Erros::AcessoCaminho, kOrigem,
                            QStringLiteral("Não foi possível gravar \"%1\": %2")
                                .arg(caminho, arquivo.errorString()));
 }

@@ -1,6 +1,6 @@
 #include "ControleAcesso.h"
 
-#include <Dialogos.h>
+#include <Utilvar/Dialogos.h>
 
 namespace Ortavo {
 

@@ -6,8 +6,8 @@
 #include "Update.h"
 #include "Usuario.h"
 
-#include <Conexao.h>
-#include <Utilvar.h>
+#include <Conexil/Conexao.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "Configuracao.h"
 
-#include <UtilConfig.h>
+#include <Utilvar/UtilConfig.h>
 
 namespace Ortavo {
 

@@ -2,12 +2,12 @@
 
 #include "Gravacao.h"
 
-#include <Campos.h>
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Registros.h>
-#include <UtilDados.h>
+#include <Conexil/Campos.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Conexil/Registros.h>
+#include <Utilvar/UtilDados.h>
 
 #include <cmath>
 

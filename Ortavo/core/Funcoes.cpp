@@ -10,11 +10,11 @@
 #include "Update.h"
 #include "Usuario.h"
 
-#include <Conexoes.h>
-#include <ErroCom.h>
-#include <Sobre.h>
-#include <Tegmor.h>
-#include <Utilvar.h>
+#include <Com/ErroCom.h>
+#include <Conexil/Conexoes.h>
+#include <Interface/Sobre.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QDate>
 #include <QDir>
@@ -386,8 +386,9 @@ QPixmap Funcoes::fExtractResDataImage(const QString& ResID, const QString& ResTy
     QSaveFile arquivo(destino);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() ||
         !arquivo.commit())
-        throw Com::ErroCom(75, kOrigem,
-                           QStringLiteral("Erro de acesso ao caminho/arquivo: %1").arg(destino));
+        throw Com::ErroCom(Com::Erros::AcessoCaminho, kOrigem,
+                           Com::descricaoErroVb(Com::Erros::AcessoCaminho) + QStringLiteral(": ") +
+                               destino);
 
     QPixmap figura(destino);
     if (figura.isNull())

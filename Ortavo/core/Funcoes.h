@@ -4,7 +4,7 @@
 
 #include "MenuItens.h"
 
-#include <Conexao.h>
+#include <Conexil/Conexao.h>
 
 #include <QObject>
 #include <QPixmap>

@@ -1,19 +1,16 @@
 #include "Gravacao.h"
 
-#include <Conexao.h>
-#include <Conversoes.h>
-#include <Numeros.h>
-#include <UtilDados.h>
-#include <UtilValores.h>
+#include <Conexil/Conexao.h>
+#include <Utilvar/UtilDados.h>
+#include <Utilvar/UtilValores.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Numeros.h>
 
 #include <QMetaProperty>
 
 namespace Ortavo::Gravacao {
 
 namespace {
-
-constexpr std::int32_t kUsoInvalidoDeNull = 94;
-constexpr std::int32_t kPropriedadeInexistente = 438;
 
 bool ehNumero(const QVariant& v)
 {
@@ -108,7 +105,7 @@ bool lerLogico(const QVariant& valor)
 QString lerTexto(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
-        throw Com::ErroCom(kUsoInvalidoDeNull, QString(), QStringLiteral("Uso inválido de Null"));
+        throw Com::erroVb(Com::Erros::UsoInvalidoDeNull);
     return comoTexto(valor);
 }
 
@@ -148,7 +145,7 @@ void atribuirPorNome(QObject& objeto, const QString& coluna, const QVariant& val
     }
     const QString classe = QString::fromLatin1(meta->className()).section(QLatin1String("::"), -1);
     throw Com::ErroCom(
-        kPropriedadeInexistente, classe,
+        Com::Erros::SemMembro, classe,
         QStringLiteral("O objeto não aceita a propriedade ou método \"%1\".").arg(coluna));
 }
 

@@ -2,10 +2,10 @@
 // updates, typed reads of loaded columns and the by-name assignment of a row.
 #pragma once
 
-#include <Campos.h>
-#include <Comando.h>
-#include <ConexaoBD.h>
-#include <ErroCom.h>
+#include <Conexil/Campos.h>
+#include <Conexil/Comando.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
 
 #include <QObject>
 #include <QString>

@@ -3,11 +3,11 @@
 #include "Configuracao.h"
 #include "Usuario.h"
 
-#include <Conexao.h>
-#include <ErroCom.h>
-#include <ObjetoGlobal.h>
-#include <StringConexao.h>
-#include <UtilConfig.h>
+#include <Conexil/Conexao.h>
+#include <Com/ErroCom.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Conexil/StringConexao.h>
+#include <Utilvar/UtilConfig.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // tool's own folder.
 #include "InstaladorBanco.h"
 
-#include <ErroCom.h>
-#include <UtilArquivos.h>
+#include <Com/ErroCom.h>
+#include <Utilvar/UtilArquivos.h>
 
 #include <QCoreApplication>
 #include <QDir>

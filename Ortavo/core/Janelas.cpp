@@ -1,6 +1,6 @@
 #include "Janelas.h"
 
-#include <Registro.h>
+#include <Com/Registro.h>
 
 namespace Ortavo {
 

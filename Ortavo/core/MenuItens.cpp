@@ -1,6 +1,6 @@
 #include "MenuItens.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <iterator>
 

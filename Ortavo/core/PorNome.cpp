@@ -1,6 +1,6 @@
 #include "PorNome.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QMetaMethod>
 

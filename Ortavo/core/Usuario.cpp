@@ -3,10 +3,10 @@
 #include "Gravacao.h"
 #include "SenhaHash.h"
 
-#include <Campos.h>
-#include <ConexaoBD.h>
-#include <Registros.h>
-#include <UtilDados.h>
+#include <Conexil/Campos.h>
+#include <Conexil/ConexaoBD.h>
+#include <Conexil/Registros.h>
+#include <Utilvar/UtilDados.h>
 
 namespace Ortavo {
 

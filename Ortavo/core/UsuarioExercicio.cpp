@@ -2,8 +2,8 @@
 
 #include "Gravacao.h"
 
-#include <Campos.h>
-#include <Registros.h>
+#include <Conexil/Campos.h>
+#include <Conexil/Registros.h>
 
 namespace Ortavo {
 

@@ -2,7 +2,7 @@
 
 #include "Gravacao.h"
 
-#include <Registros.h>
+#include <Conexil/Registros.h>
 
 namespace Ortavo {
 

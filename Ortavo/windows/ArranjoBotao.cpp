@@ -1,7 +1,7 @@
 #include "ArranjoBotao.h"
 
-#include <ButtonRenderer.h>
-#include <CommandButton.h>
+#include <Clavet/ButtonRenderer.h>
+#include <Clavet/CommandButton.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "DespachoMenu.h"
 
-#include "FiltroPermissoes.h"
+#include <Ortavo/core/FiltroPermissoes.h>
 
 namespace Ortavo {
 

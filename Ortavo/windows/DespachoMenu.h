@@ -2,7 +2,7 @@
 // services method of the fixed table, nothing, or refuse.
 #pragma once
 
-#include "MenuItens.h"
+#include <Ortavo/core/MenuItens.h>
 
 #include <QString>
 #include <QStringList>

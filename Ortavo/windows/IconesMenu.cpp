@@ -1,6 +1,6 @@
 #include "IconesMenu.h"
 
-#include <UtilArquivos.h>
+#include <Utilvar/UtilArquivos.h>
 
 #include <QBuffer>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "frmPosDedos.h"
 #include "frmSplash.h"
 
-#include <Janelas.h>
+#include <Ortavo/core/Janelas.h>
 
 namespace Ortavo {
 

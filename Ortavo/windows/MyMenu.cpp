@@ -2,10 +2,10 @@
 
 #include "IconesMenu.h"
 
-#include <Configuracao.h>
-#include <ErroCom.h>
-#include <Twips.h>
-#include <UtilJanelas.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Com/ErroCom.h>
+#include <Com/Twips.h>
+#include <Utilvar/UtilJanelas.h>
 
 #include <QCursor>
 #include <QDir>

@@ -2,11 +2,11 @@
 // of menu entries while the mouse pointer is over it; optionally always open, with check boxes.
 #pragma once
 
-#include "MenuItens.h"
+#include <Ortavo/core/MenuItens.h>
 #include "NosMenu.h"
 
-#include <CorOle.h>
-#include <PropertyBag.h>
+#include <Com/CorOle.h>
+#include <Com/PropertyBag.h>
 
 #include <QHash>
 #include <QIcon>

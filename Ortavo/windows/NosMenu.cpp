@@ -1,6 +1,6 @@
 #include "NosMenu.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QSignalBlocker>
 #include <QTreeWidget>

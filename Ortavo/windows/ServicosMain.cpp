@@ -1,9 +1,9 @@
 #include "ServicosMain.h"
 
-#include <Declaracoes.h>
-#include <Enderecos.h>
-#include <Funcoes.h>
-#include <Usuario.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Enderecos.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Usuario.h>
 
 #include <QMetaObject>
 

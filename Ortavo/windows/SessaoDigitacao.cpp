@@ -1,8 +1,8 @@
 #include "SessaoDigitacao.h"
 
-#include <Formato.h>
-#include <Numeros.h>
-#include <Relogio.h>
+#include <Vb/Formato.h>
+#include <Vb/Numeros.h>
+#include <Com/Relogio.h>
 
 #include <charconv>
 #include <cmath>

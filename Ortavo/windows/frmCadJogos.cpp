@@ -1,6 +1,6 @@
 #include "frmCadJogos.h"
 
-#include <Tegmor.h>
+#include <Tegmor/Tegmor.h>
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #include "frmDuzurirereda.h"
 
-#include <Funcoes.h>
+#include <Ortavo/core/Funcoes.h>
 
 #include "VisorTexto.h"
 
-#include <Dialogos.h>
-#include <Exercicio.h>
-#include <Gravacao.h>
-#include <Usuario.h>
-#include <UtilMensagens.h>
+#include <Utilvar/Dialogos.h>
+#include <Ortavo/core/Exercicio.h>
+#include <Ortavo/core/Gravacao.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/UtilMensagens.h>
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -3,16 +3,16 @@
 #include "PreVisualizacaoTeclas.h"
 #include "TextoPrimeiraVez.h"
 
-#include <CommandButton.h>
-#include <Configuracao.h>
-#include <Conversoes.h>
-#include <Declaracoes.h>
-#include <Enderecos.h>
-#include <ErroCom.h>
-#include <InstaladorBanco.h>
-#include <Marquel.h>
-#include <Twips.h>
-#include <Utilvar.h>
+#include <Clavet/CommandButton.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Vb/Conversoes.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Enderecos.h>
+#include <Com/ErroCom.h>
+#include <Ortavo/core/InstaladorBanco.h>
+#include <Marquel/Marquel.h>
+#include <Com/Twips.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QLabel>
 #include <QLinearGradient>

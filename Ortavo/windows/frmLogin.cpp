@@ -2,19 +2,19 @@
 
 #include "PreVisualizacaoTeclas.h"
 
-#include <BarraTitulo.h>
-#include <Conexao.h>
-#include <Conexoes.h>
-#include <Declaracoes.h>
-#include <ErroCom.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <MyButton.h>
-#include <Selvano.h>
-#include <Tegmor.h>
-#include <Twips.h>
-#include <Usuario.h>
-#include <Utilvar.h>
+#include <Tegmor/BarraTitulo.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/Conexoes.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Com/ErroCom.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Tegmor/MyButton.h>
+#include <Selvano/Selvano.h>
+#include <Tegmor/Tegmor.h>
+#include <Com/Twips.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,18 +1,18 @@
 #include "frmMain.h"
 
 #include "ArranjoBotao.h"
-#include "ControleAcesso.h"
+#include <Ortavo/core/ControleAcesso.h>
 #include "DesenhoMain.h"
-#include "Funcoes.h"
+#include <Ortavo/core/Funcoes.h>
 #include "MyMenu.h"
 #include "ServicosMain.h"
 
-#include <Anuvel.h>
-#include <CommandButton.h>
-#include <Tegmor.h>
-#include <Twips.h>
-#include <UtilJanelas.h>
-#include <UtilMensagens.h>
+#include <Interface/Anuvel.h>
+#include <Clavet/CommandButton.h>
+#include <Tegmor/Tegmor.h>
+#include <Com/Twips.h>
+#include <Utilvar/UtilJanelas.h>
+#include <Utilvar/UtilMensagens.h>
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DespachoMenu.h"
-#include "MenuItens.h"
+#include <Ortavo/core/MenuItens.h>
 
 #include <QWidget>
 

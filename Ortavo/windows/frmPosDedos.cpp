@@ -3,8 +3,8 @@
 #include "ArranjoBotao.h"
 #include "DesenhoPosDedos.h"
 
-#include <CommandButton.h>
-#include <Twips.h>
+#include <Clavet/CommandButton.h>
+#include <Com/Twips.h>
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "frmRelatorio.h"
 
-#include <Tegmor.h>
+#include <Tegmor/Tegmor.h>
 
 #include <QTextEdit>
 #include <QVBoxLayout>

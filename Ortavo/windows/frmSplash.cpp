@@ -1,11 +1,11 @@
 #include "frmSplash.h"
 
-#include <Declaracoes.h>
-#include <Enderecos.h>
-#include <Funcoes.h>
-#include <Tegmor.h>
-#include <Twips.h>
-#include <Utilvar.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Enderecos.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Tegmor/Tegmor.h>
+#include <Com/Twips.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,8 @@
 // OLE colours: 0x00BBGGRR, or a system colour index with the top bit set.
 #pragma once
 
+#include "ComExport.h"
+
 #include <QColor>
 
 #include <cstdint>
@@ -41,10 +43,10 @@ inline constexpr CorOle FundoDica = corSistema(24);
 } // namespace CorSistema
 
 // RGB of an OLE colour; system colours come from the application palette.
-QColor resolverCorOle(CorOle cor);
+COM_EXPORT QColor resolverCorOle(CorOle cor);
 // The OLE form (always RGB) of a colour.
-CorOle paraCorOle(const QColor& cor);
+COM_EXPORT CorOle paraCorOle(const QColor& cor);
 // The RGB value (0x00BBGGRR) after resolving a system colour.
-CorOle rgbDeCorOle(CorOle cor);
+COM_EXPORT CorOle rgbDeCorOle(CorOle cor);
 
 } // namespace Com

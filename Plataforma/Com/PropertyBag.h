@@ -1,6 +1,8 @@
 // A control's persisted settings: keys ignore case, defaults are never stored.
 #pragma once
 
+#include "ComExport.h"
+
 #include <QDataStream>
 #include <QMap>
 #include <QString>
@@ -9,7 +11,7 @@
 
 namespace Com {
 
-class PropertyBag
+class COM_EXPORT PropertyBag
 {
 public:
     // The stored value, or the default when the key is missing.
@@ -27,8 +29,8 @@ public:
     QVariantMap paraMapa() const;
     static PropertyBag deMapa(const QVariantMap& mapa);
 
-    friend QDataStream& operator<<(QDataStream& s, const PropertyBag& b);
-    friend QDataStream& operator>>(QDataStream& s, PropertyBag& b);
+    friend COM_EXPORT QDataStream& operator<<(QDataStream& s, const PropertyBag& b);
+    friend COM_EXPORT QDataStream& operator>>(QDataStream& s, PropertyBag& b);
 
 private:
     struct Entrada
@@ -40,6 +42,6 @@ private:
 };
 
 // Equality the way a bag decides "equal to the default": numbers by value.
-bool valoresIguais(const QVariant& a, const QVariant& b);
+COM_EXPORT bool valoresIguais(const QVariant& a, const QVariant& b);
 
 } // namespace Com

@@ -1,6 +1,8 @@
 // A registry of factories by name (windows by name, games by form, classes by ProgID).
 #pragma once
 
+#include "ComExport.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@
 namespace Com {
 
 template <typename Produto, typename... Args>
-class Registro
+class COM_EXPORT Registro
 {
 public:
     using Fabrica = std::function<std::unique_ptr<Produto>(Args...)>;

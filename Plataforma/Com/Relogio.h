@@ -1,11 +1,13 @@
 // The clock every timed rule reads, so tests can drive time.
 #pragma once
 
+#include "ComExport.h"
+
 #include <QDateTime>
 
 namespace Com {
 
-class Relogio
+class COM_EXPORT Relogio
 {
 public:
     virtual ~Relogio() = default;
@@ -14,7 +16,7 @@ public:
     virtual qint64 milissegundos() const = 0;
 };
 
-class RelogioFalso : public Relogio
+class COM_EXPORT RelogioFalso : public Relogio
 {
 public:
     explicit RelogioFalso(QDateTime inicio = QDateTime(QDate(2004, 12, 25), QTime(10, 0)))
@@ -36,7 +38,7 @@ private:
 };
 
 // The clock in use: the system's unless a test installed another (not owned).
-const Relogio& relogio();
-void instalarRelogio(const Relogio* relogio); // nullptr restores the system clock
+COM_EXPORT const Relogio& relogio();
+COM_EXPORT void instalarRelogio(const Relogio* relogio); // nullptr restores the system clock
 
 } // namespace Com

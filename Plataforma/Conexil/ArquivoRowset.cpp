@@ -2,7 +2,7 @@
 
 #include "ErrosConexil.h"
 
-#include <Cp1252.h>
+#include <Vb/Cp1252.h>
 
 #include <QDateTime>
 #include <QFile>

@@ -2,6 +2,8 @@
 // attributes are the non-null values.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -12,7 +14,7 @@ namespace Conexil {
 
 using AtributosXml = QList<QPair<QString, QString>>; // qualified name, value; in file order
 
-struct ColunaRowset
+struct CONEXIL_EXPORT ColunaRowset
 {
     QString nome;           // the column's name
     QString nomeXml;        // its attribute name in the rows (differs when the name is no XML name)
@@ -21,7 +23,7 @@ struct ColunaRowset
     AtributosXml atributosTipo; // of s:datatype
 };
 
-class ArquivoRowset
+class CONEXIL_EXPORT ArquivoRowset
 {
 public:
     // A column described from its name and a sample value (text when the value is Null).

@@ -1,6 +1,8 @@
 // One column of a field list or of a row: name, type code and value.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -16,7 +18,7 @@ enum enTipoCampo {
     e_Booleano = 11 // yes/no
 };
 
-class Campo
+class CONEXIL_EXPORT Campo
 {
 public:
     Campo() = default;

@@ -1,6 +1,8 @@
 // An ordered field list: what a record saves, or the columns of the current row.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include "Campo.h"
 
 #include <QList>
@@ -8,7 +10,7 @@
 
 namespace Conexil {
 
-class Campos
+class CONEXIL_EXPORT Campos
 {
 public:
     // Stores a copy: callers reuse one Campo for every column.

@@ -2,8 +2,8 @@
 
 #include "StringConexao.h"
 
-#include <Dialogos.h>
-#include <PastaPrograma.h>
+#include <Utilvar/Dialogos.h>
+#include <Com/PastaPrograma.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,8 @@
 // A named connection: its name, its connection string and, once opened, its live connection.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include "ConexaoBD.h"
 
 #include <QString>
@@ -11,7 +13,7 @@ class QWidget;
 
 namespace Conexil {
 
-class Conexao
+class CONEXIL_EXPORT Conexao
 {
 public:
     Conexao() = default;
@@ -45,6 +47,6 @@ private:
 };
 
 // The program's current connection, shared by every module; closed when the application ends.
-Conexao& conexaoGlobal();
+CONEXIL_EXPORT Conexao& conexaoGlobal();
 
 } // namespace Conexil

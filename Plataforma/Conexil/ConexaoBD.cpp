@@ -5,7 +5,8 @@
 #include "LeitorJet.h"
 #include "StringConexao.h"
 
-#include <Numeros.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Numeros.h>
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -48,11 +49,8 @@ bool lerBooleano(const QVariant& v)
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
     if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed().toLower();
-        if (s == "true" || s == "verdadeiro")
-            return true;
-        if (s == "false" || s == "falso")
-            return false;
+        if (const auto logico = Vb::lerTextoLogico(v.toString()))
+            return *logico;
     }
     return Vb::CDbl(v) != 0;
 }

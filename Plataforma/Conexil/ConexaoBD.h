@@ -3,6 +3,8 @@
 // and refuse every write.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include "Campos.h"
 #include "Comando.h"
 #include "Registros.h"
@@ -13,7 +15,7 @@
 
 namespace Conexil {
 
-class ConexaoBD
+class CONEXIL_EXPORT ConexaoBD
 {
 public:
     ConexaoBD();

@@ -1,13 +1,15 @@
 // The saved list of named connections, kept in the per-user settings.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include "Conexao.h"
 
 #include <vector>
 
 namespace Conexil {
 
-class Conexoes
+class CONEXIL_EXPORT Conexoes
 {
 public:
     // Loads the saved list.

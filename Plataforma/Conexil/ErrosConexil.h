@@ -1,7 +1,9 @@
 // Error numbers of the connection library and the helper that raises them.
 #pragma once
 
-#include <ErroCom.h>
+#include "ConexilExport.h"
+
+#include <Com/ErroCom.h>
 
 namespace Conexil {
 
@@ -19,6 +21,6 @@ inline constexpr std::int32_t Arquivo = Com::vbObjectError + 0x1005;
 inline constexpr std::int32_t Configuracao = Com::vbObjectError + 0x1006;
 } // namespace Erros
 
-[[noreturn]] void lancar(std::int32_t numero, const QString& origem, const QString& descricao);
+[[noreturn]] CONEXIL_EXPORT void lancar(std::int32_t numero, const QString& origem, const QString& descricao);
 
 } // namespace Conexil

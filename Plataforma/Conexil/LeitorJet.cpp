@@ -3,7 +3,7 @@
 #include "ErrosConexil.h"
 #include "FuncoesSqlite.h"
 
-#include <Datas.h>
+#include <Vb/Datas.h>
 
 #include <QSqlDatabase>
 #include <QSqlError>

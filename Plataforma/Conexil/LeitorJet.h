@@ -1,6 +1,8 @@
 // Copies the user tables of a Jet (.mdb) file into an open SQLite database, through libmdb.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include <QSet>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QSqlDatabase;
 
 namespace Conexil {
 
-class LeitorJet
+class CONEXIL_EXPORT LeitorJet
 {
 public:
     // Raises ErroCom naming the file when it cannot be read. The names (in lower case) of the

@@ -3,6 +3,8 @@
 // file through fSalvarArquivo; a database is written through ConexaoBD.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include "ArquivoRowset.h"
 #include "Campos.h"
 
@@ -14,7 +16,7 @@ namespace Conexil {
 
 class ConexaoBD;
 
-class Registros
+class CONEXIL_EXPORT Registros
 {
 public:
     Registros() = default;

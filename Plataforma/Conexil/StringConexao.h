@@ -2,13 +2,15 @@
 // and building.
 #pragma once
 
+#include "ConexilExport.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 
 namespace Conexil {
 
-class StringConexao
+class CONEXIL_EXPORT StringConexao
 {
 public:
     static const QString ProvedorSQLite;

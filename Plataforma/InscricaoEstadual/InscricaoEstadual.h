@@ -2,6 +2,8 @@
 // rule.
 #pragma once
 
+#include "InscricaoEstadualExport.h"
+
 #include <QString>
 
 namespace InscricaoEstadual {
@@ -15,6 +17,6 @@ enum Resultado : short {
 // 0 when the number is valid for the state. The number may carry the usual punctuation
 // (".", "-", "/", blanks); São Paulo's rural form keeps its leading "P". The state is the
 // two-letter code ("SP", "ba"), case and surrounding blanks ignored.
-short ConsisteInscricaoEstadual(const QString& inscricao, const QString& uf);
+INSCRICAO_ESTADUAL_EXPORT short ConsisteInscricaoEstadual(const QString& inscricao, const QString& uf);
 
 } // namespace InscricaoEstadual

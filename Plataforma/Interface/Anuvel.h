@@ -1,13 +1,15 @@
 // The banner: a strip that shows its messages one after another while it is active.
 #pragma once
 
+#include "InterfaceExport.h"
+
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 namespace Interface {
 
-class Anuvel : public QWidget
+class INTERFACE_EXPORT Anuvel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool Ativo READ Ativo WRITE setAtivo)

@@ -2,7 +2,9 @@
 // shown in the two colours.
 #pragma once
 
-#include <CorOle.h>
+#include "InterfaceExport.h"
+
+#include <Com/CorOle.h>
 
 #include <QDialog>
 #include <QPixmap>
@@ -13,7 +15,7 @@ class QScrollArea;
 
 namespace Interface {
 
-class Sobre : public QDialog
+class INTERFACE_EXPORT Sobre : public QDialog
 {
     Q_OBJECT
     Q_PROPERTY(QString Titulo READ Titulo WRITE setTitulo)

@@ -1,6 +1,8 @@
 // The parsed program: expressions, statements and procedures.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include "Valor.h"
 
 #include <QHash>
@@ -38,7 +40,7 @@ enum class Op : std::uint8_t {
     Not,
 };
 
-struct No
+struct SCRIPT_EXPORT No
 {
     int linha = 0;
     int coluna = 0;
@@ -46,7 +48,7 @@ struct No
 
 enum class TipoExpr : std::uint8_t { Literal, Nome, Chamada, Membro, Binario, Unario, Parenteses };
 
-struct Expr : No
+struct SCRIPT_EXPORT Expr : No
 {
     explicit Expr(TipoExpr t) : tipo(t) {}
     virtual ~Expr() = default;
@@ -55,14 +57,14 @@ struct Expr : No
 };
 using ExprP = std::unique_ptr<Expr>;
 
-struct ELiteral : Expr
+struct SCRIPT_EXPORT ELiteral : Expr
 {
     ELiteral() : Expr(TipoExpr::Literal) {}
     Valor valor;
 };
 
 // What a name stands for, found on first use and kept until the names change.
-struct Resolucao
+struct SCRIPT_EXPORT Resolucao
 {
     enum Tipo : std::uint8_t {
         Nada,
@@ -78,7 +80,7 @@ struct Resolucao
     int indice = -1;
 };
 
-struct ENome : Expr
+struct SCRIPT_EXPORT ENome : Expr
 {
     ENome() : Expr(TipoExpr::Nome) {}
     QString nome;
@@ -90,21 +92,21 @@ struct ENome : Expr
     Resolucao cache;
 };
 
-struct EChamada : Expr
+struct SCRIPT_EXPORT EChamada : Expr
 {
     EChamada() : Expr(TipoExpr::Chamada) {}
     ExprP alvo;
     std::vector<ExprP> args;
 };
 
-struct EMembro : Expr
+struct SCRIPT_EXPORT EMembro : Expr
 {
     EMembro() : Expr(TipoExpr::Membro) {}
     ExprP objeto;
     QString nome;
 };
 
-struct EBinario : Expr
+struct SCRIPT_EXPORT EBinario : Expr
 {
     EBinario() : Expr(TipoExpr::Binario) {}
     Op op;
@@ -112,14 +114,14 @@ struct EBinario : Expr
     bool literalA = false, literalB = false; // written as constants (comparison rule)
 };
 
-struct EUnario : Expr
+struct SCRIPT_EXPORT EUnario : Expr
 {
     EUnario() : Expr(TipoExpr::Unario) {}
     Op op;
     ExprP a;
 };
 
-struct EParenteses : Expr
+struct SCRIPT_EXPORT EParenteses : Expr
 {
     EParenteses() : Expr(TipoExpr::Parenteses) {}
     ExprP a;
@@ -142,7 +144,7 @@ enum class TipoInstr : std::uint8_t {
     Nada,
 };
 
-struct Instr : No
+struct SCRIPT_EXPORT Instr : No
 {
     explicit Instr(TipoInstr t) : tipo(t) {}
     virtual ~Instr() = default;
@@ -151,7 +153,7 @@ struct Instr : No
 using InstrP = std::unique_ptr<Instr>;
 using Bloco = std::vector<InstrP>;
 
-struct SAtribuir : Instr
+struct SCRIPT_EXPORT SAtribuir : Instr
 {
     SAtribuir() : Instr(TipoInstr::Atribuir) {}
     ExprP alvo, valor;
@@ -161,52 +163,52 @@ struct SAtribuir : Instr
     std::vector<const Expr*> partes;
 };
 
-struct SChamar : Instr
+struct SCRIPT_EXPORT SChamar : Instr
 {
     SChamar() : Instr(TipoInstr::Chamar) {}
     ExprP chamada;
 };
 
-struct Declaracao
+struct SCRIPT_EXPORT Declaracao
 {
     std::unique_ptr<ENome> nome;
     std::vector<ExprP> dims;
     bool matriz = false; // declared with parentheses
 };
 
-struct SDim : Instr
+struct SCRIPT_EXPORT SDim : Instr
 {
     SDim() : Instr(TipoInstr::Dim) {}
     std::vector<Declaracao> itens;
 };
 
-struct SReDim : Instr
+struct SCRIPT_EXPORT SReDim : Instr
 {
     SReDim() : Instr(TipoInstr::ReDim) {}
     bool preserve = false;
     std::vector<Declaracao> itens;
 };
 
-struct SErase : Instr
+struct SCRIPT_EXPORT SErase : Instr
 {
     SErase() : Instr(TipoInstr::Erase) {}
     std::vector<std::unique_ptr<ENome>> nomes;
 };
 
-struct SConst : Instr
+struct SCRIPT_EXPORT SConst : Instr
 {
     SConst() : Instr(TipoInstr::Const) {}
     std::vector<std::pair<std::unique_ptr<ENome>, ExprP>> itens;
 };
 
-struct SIf : Instr
+struct SCRIPT_EXPORT SIf : Instr
 {
     SIf() : Instr(TipoInstr::If) {}
     std::vector<std::pair<ExprP, Bloco>> ramos;
     Bloco senao;
 };
 
-struct SFor : Instr
+struct SCRIPT_EXPORT SFor : Instr
 {
     SFor() : Instr(TipoInstr::For) {}
     std::unique_ptr<ENome> var;
@@ -214,7 +216,7 @@ struct SFor : Instr
     Bloco corpo;
 };
 
-struct SForEach : Instr
+struct SCRIPT_EXPORT SForEach : Instr
 {
     SForEach() : Instr(TipoInstr::ForEach) {}
     std::unique_ptr<ENome> var;
@@ -222,7 +224,7 @@ struct SForEach : Instr
     Bloco corpo;
 };
 
-struct SDo : Instr
+struct SCRIPT_EXPORT SDo : Instr
 {
     enum Cond : std::uint8_t { Sem, AntesWhile, AntesUntil, DepoisWhile, DepoisUntil };
     SDo() : Instr(TipoInstr::Do) {}
@@ -232,7 +234,7 @@ struct SDo : Instr
     Bloco corpo;
 };
 
-struct TesteCaso
+struct SCRIPT_EXPORT TesteCaso
 {
     enum Tipo : std::uint8_t { Valor, Faixa, Is };
     Tipo tipo = Valor;
@@ -240,7 +242,7 @@ struct TesteCaso
     ExprP a, b;
 };
 
-struct SSelect : Instr
+struct SCRIPT_EXPORT SSelect : Instr
 {
     SSelect() : Instr(TipoInstr::Select) {}
     ExprP teste;
@@ -248,20 +250,20 @@ struct SSelect : Instr
     Bloco senao;
 };
 
-struct SExit : Instr
+struct SCRIPT_EXPORT SExit : Instr
 {
     enum Alvo : std::uint8_t { Do, For, Procedimento };
     SExit() : Instr(TipoInstr::Exit) {}
     Alvo alvo = Do;
 };
 
-struct SOnError : Instr
+struct SCRIPT_EXPORT SOnError : Instr
 {
     SOnError() : Instr(TipoInstr::OnError) {}
     bool resumeNext = false;
 };
 
-struct Procedimento
+struct SCRIPT_EXPORT Procedimento
 {
     QString nome;
     bool funcao = false;
@@ -276,7 +278,7 @@ struct Procedimento
     int linha = 0, coluna = 0;
 };
 
-struct Programa
+struct SCRIPT_EXPORT Programa
 {
     bool explicito = false;
     std::vector<std::unique_ptr<Procedimento>> procedimentos;

@@ -2,8 +2,9 @@
 
 #include "Erros.h"
 
-#include <Datas.h>
-#include <Numeros.h>
+#include <Vb/Conversoes.h>
+#include <Vb/Datas.h>
+#include <Vb/Numeros.h>
 
 #include <cmath>
 #include <limits>
@@ -135,13 +136,8 @@ bool paraLogico(const Valor& entrada)
 {
     const Valor& v = entrada.deref();
     if (v.ehTexto()) {
-        const QStringView s = v.texto().trimmed();
-        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-            s.compare(QLatin1String("verdadeiro"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 ||
-            s.compare(QLatin1String("falso"), Qt::CaseInsensitive) == 0)
-            return false;
+        if (const auto logico = Vb::lerTextoLogico(v.texto()))
+            return *logico;
     }
     return paraDuplo(v) != 0;
 }

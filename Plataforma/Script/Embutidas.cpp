@@ -5,12 +5,12 @@
 #include "Interpretador.h"
 #include "Operadores.h"
 
-#include <Aleatorio.h>
-#include <Cp1252.h>
-#include <Datas.h>
-#include <Dialogos.h>
-#include <Numeros.h>
-#include <Relogio.h>
+#include <Com/Aleatorio.h>
+#include <Vb/Cp1252.h>
+#include <Vb/Datas.h>
+#include <Utilvar/Dialogos.h>
+#include <Vb/Numeros.h>
+#include <Com/Relogio.h>
 
 #include <QHash>
 

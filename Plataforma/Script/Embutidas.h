@@ -1,6 +1,8 @@
 // The built-in functions and constants scripts can use without the outside world.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include "Valor.h"
 
 #include <QString>
@@ -9,7 +11,7 @@ namespace Script {
 
 class Interpretador;
 
-struct Embutida
+struct SCRIPT_EXPORT Embutida
 {
     const char* nome;
     int minimo;
@@ -19,10 +21,10 @@ struct Embutida
 };
 
 // Index of the built-in with that lower-case name, or -1.
-int acharEmbutida(const QString& chave);
-const Embutida& embutida(int indice);
+SCRIPT_EXPORT int acharEmbutida(const QString& chave);
+SCRIPT_EXPORT const Embutida& embutida(int indice);
 
 // The script's Err object, bound to an interpreter's error state.
-Valor novoObjetoErr(Interpretador& in);
+SCRIPT_EXPORT Valor novoObjetoErr(Interpretador& in);
 
 } // namespace Script

@@ -1,12 +1,14 @@
 // The engine's error object for the host: what failed and where.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QObject>
 #include <QString>
 
 namespace Script {
 
-class ErroScript : public QObject
+class SCRIPT_EXPORT ErroScript : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int Number READ Number)

@@ -1,6 +1,6 @@
 #include "Erros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QHash>
 
@@ -8,28 +8,8 @@ namespace Script {
 
 QString descricaoErro(int numero)
 {
+    // Compile errors and the time-out; run-time errors come from the platform's table.
     static const QHash<int, const char*> textos = {
-        {Erro::ChamadaInvalida, "Chamada de procedimento ou argumento inválido"},
-        {Erro::Estouro, "Estouro"},
-        {Erro::SemMemoria, "Memória insuficiente"},
-        {Erro::Indice, "Subscrito fora do intervalo"},
-        {Erro::MatrizFixa, "Esta matriz é fixa ou está temporariamente bloqueada"},
-        {Erro::DivisaoPorZero, "Divisão por zero"},
-        {Erro::TiposIncompativeis, "Tipos incompatíveis"},
-        {Erro::SemPilha, "Espaço de pilha insuficiente"},
-        {Erro::SubNaoDefinida, "Sub ou Function não definida"},
-        {Erro::ObjetoNaoDefinido, "Variável de objeto não definida"},
-        {Erro::UsoInvalidoDeNulo, "Uso inválido de Null"},
-        {Erro::ObjetoNecessario, "Objeto necessário"},
-        {Erro::NaoCriaObjeto, "O componente ActiveX não pode criar o objeto"},
-        {Erro::SemMembro, "O objeto não dá suporte para a propriedade ou o método"},
-        {Erro::NaoSuportado, "O objeto não dá suporte para esta ação"},
-        {Erro::NumeroDeArgumentos,
-         "Número de argumentos incorreto ou atribuição de propriedade inválida"},
-        {Erro::NaoEColecao, "O objeto não é uma coleção"},
-        {Erro::ChaveRepetida, "Esta chave já está associada a um elemento desta coleção"},
-        {Erro::VariavelIndefinida, "Variável não definida"},
-        {Erro::AtribuicaoIlegal, "Atribuição ilegal"},
         {Erro::Sintaxe, "Erro de sintaxe"},
         {Erro::EsperadoAbreParentese, "'(' esperado"},
         {Erro::EsperadoFechaParentese, "')' esperado"},

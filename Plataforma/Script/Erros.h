@@ -1,6 +1,10 @@
 // Error numbers and texts of the script language, and the exception that carries them.
 #pragma once
 
+#include "ScriptExport.h"
+
+#include <Com/ErroCom.h>
+
 #include <QString>
 
 #include <cstdint>
@@ -9,27 +13,27 @@
 namespace Script {
 
 namespace Erro {
-// Run-time.
-inline constexpr int ChamadaInvalida = 5;
-inline constexpr int Estouro = 6;
-inline constexpr int SemMemoria = 7;
-inline constexpr int Indice = 9;
-inline constexpr int MatrizFixa = 10;
-inline constexpr int DivisaoPorZero = 11;
-inline constexpr int TiposIncompativeis = 13;
-inline constexpr int SemPilha = 28;
-inline constexpr int SubNaoDefinida = 35;
-inline constexpr int ObjetoNaoDefinido = 91;
-inline constexpr int UsoInvalidoDeNulo = 94;
-inline constexpr int ObjetoNecessario = 424;
-inline constexpr int NaoCriaObjeto = 429;
-inline constexpr int SemMembro = 438;
-inline constexpr int NaoSuportado = 445;
-inline constexpr int NumeroDeArgumentos = 450;
-inline constexpr int NaoEColecao = 451;
-inline constexpr int ChaveRepetida = 457;
-inline constexpr int VariavelIndefinida = 500;
-inline constexpr int AtribuicaoIlegal = 501;
+// Run-time: the platform's table.
+inline constexpr int ChamadaInvalida = Com::Erros::ChamadaInvalida;
+inline constexpr int Estouro = Com::Erros::Estouro;
+inline constexpr int SemMemoria = Com::Erros::SemMemoria;
+inline constexpr int Indice = Com::Erros::IndiceForaDoIntervalo;
+inline constexpr int MatrizFixa = Com::Erros::MatrizFixa;
+inline constexpr int DivisaoPorZero = Com::Erros::DivisaoPorZero;
+inline constexpr int TiposIncompativeis = Com::Erros::TiposIncompativeis;
+inline constexpr int SemPilha = Com::Erros::SemPilha;
+inline constexpr int SubNaoDefinida = Com::Erros::SubNaoDefinida;
+inline constexpr int ObjetoNaoDefinido = Com::Erros::ObjetoNaoDefinido;
+inline constexpr int UsoInvalidoDeNulo = Com::Erros::UsoInvalidoDeNull;
+inline constexpr int ObjetoNecessario = Com::Erros::ObjetoNecessario;
+inline constexpr int NaoCriaObjeto = Com::Erros::NaoCriaObjeto;
+inline constexpr int SemMembro = Com::Erros::SemMembro;
+inline constexpr int NaoSuportado = Com::Erros::NaoSuportado;
+inline constexpr int NumeroDeArgumentos = Com::Erros::NumeroDeArgumentos;
+inline constexpr int NaoEColecao = Com::Erros::NaoEColecao;
+inline constexpr int ChaveRepetida = Com::Erros::ChaveRepetida;
+inline constexpr int VariavelIndefinida = Com::Erros::VariavelIndefinida;
+inline constexpr int AtribuicaoIlegal = Com::Erros::AtribuicaoIlegal;
 // Compile.
 inline constexpr int Sintaxe = 1002;
 inline constexpr int EsperadoAbreParentese = 1005;
@@ -66,12 +70,12 @@ inline constexpr int NumeroInvalido = 1031;
 inline constexpr std::int32_t TempoEsgotado = std::int32_t(0x80004004u);
 } // namespace Erro
 
-QString descricaoErro(int numero);
-QString origemExecucao();
-QString origemCompilacao();
+SCRIPT_EXPORT QString descricaoErro(int numero);
+SCRIPT_EXPORT QString origemExecucao();
+SCRIPT_EXPORT QString origemCompilacao();
 
 // A script failure on its way up. `fatal` ones (time-out) pass every On Error handler.
-struct ErroExecucao : std::exception
+struct SCRIPT_EXPORT ErroExecucao : std::exception
 {
     explicit ErroExecucao(int n, QString detalhe = QString());
     ErroExecucao(int n, QString descricao, QString origem);
@@ -87,6 +91,6 @@ struct ErroExecucao : std::exception
 };
 
 // A compile error at a position.
-ErroExecucao erroCompilacao(int numero, int linha, int coluna);
+SCRIPT_EXPORT ErroExecucao erroCompilacao(int numero, int linha, int coluna);
 
 } // namespace Script

@@ -6,7 +6,7 @@
 #include "Operadores.h"
 #include "Sintaxe.h"
 
-#include <Relogio.h>
+#include <Com/Relogio.h>
 
 #include <algorithm>
 

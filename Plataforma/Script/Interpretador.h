@@ -1,6 +1,8 @@
 // Runs parsed programs: names, frames, statements, calls, errors and the time limit.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include "Ast.h"
 #include "Erros.h"
 #include "Valor.h"
@@ -19,7 +21,7 @@ namespace Script {
 class ObjetoHost;
 
 // The script's Err object state.
-struct EstadoErr
+struct SCRIPT_EXPORT EstadoErr
 {
     int numero = 0;
     QString descricao;
@@ -27,7 +29,7 @@ struct EstadoErr
     void limpar() { *this = EstadoErr{}; }
 };
 
-class Interpretador
+class SCRIPT_EXPORT Interpretador
 {
 public:
     Interpretador();

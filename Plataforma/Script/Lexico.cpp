@@ -2,8 +2,8 @@
 
 #include "Erros.h"
 
-#include <Datas.h>
-#include <Numeros.h>
+#include <Vb/Datas.h>
+#include <Vb/Numeros.h>
 
 #include <QHash>
 

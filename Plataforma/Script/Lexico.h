@@ -1,6 +1,8 @@
 // Splits script text into tokens: words, literals, operators and statement ends.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -91,7 +93,7 @@ enum class Kw : std::uint8_t {
     Xor,
 };
 
-struct Token
+struct SCRIPT_EXPORT Token
 {
     T tipo = T::Fim;
     Kw kw = Kw::Nenhuma;
@@ -104,6 +106,6 @@ struct Token
 };
 
 // Throws ErroExecucao (compile) on an unterminated string, a bad character or number.
-std::vector<Token> tokenizar(const QString& fonte);
+SCRIPT_EXPORT std::vector<Token> tokenizar(const QString& fonte);
 
 } // namespace Script

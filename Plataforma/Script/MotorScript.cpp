@@ -5,7 +5,7 @@
 #include "ObjetoCodigo.h"
 #include "ObjetoHost.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QRegularExpression>
 

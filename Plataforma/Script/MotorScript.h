@@ -2,6 +2,8 @@
 // objects, reach the script's globals. It reaches nothing but what the host publishes.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -15,7 +17,7 @@ class ErroScript;
 class ObjetoCodigo;
 class Valor;
 
-class MotorScript
+class SCRIPT_EXPORT MotorScript
 {
 public:
     static constexpr int semLimite = -1;

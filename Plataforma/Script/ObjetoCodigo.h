@@ -1,6 +1,8 @@
 // The script's global procedures and variables, callable and readable by the host.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -9,7 +11,7 @@ namespace Script {
 
 class MotorScript;
 
-class ObjetoCodigo : public QObject
+class SCRIPT_EXPORT ObjetoCodigo : public QObject
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "Conversao.h"
 #include "Erros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QDateTime>
 #include <QHash>

@@ -2,6 +2,8 @@
 // name without regard to case; a collection when it has Count and Item.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include "Valor.h"
 
 #include <QMetaType>
@@ -11,7 +13,7 @@
 
 namespace Script {
 
-class ObjetoHost : public ObjetoScript
+class SCRIPT_EXPORT ObjetoHost : public ObjetoScript
 {
 public:
     explicit ObjetoHost(QObject* objeto);
@@ -33,10 +35,10 @@ private:
 
 // Crossing to and from the host. Empty and Null leave as an invalid QVariant; an invalid
 // QVariant comes in as Null.
-QVariant paraQVariant(const Valor& v);
-QVariant paraQVariant(const Valor& v, QMetaType alvo); // error 13 when it does not convert
-Valor deQVariant(const QVariant& v);
+SCRIPT_EXPORT QVariant paraQVariant(const Valor& v);
+SCRIPT_EXPORT QVariant paraQVariant(const Valor& v, QMetaType alvo); // error 13 when it does not convert
+SCRIPT_EXPORT Valor deQVariant(const QVariant& v);
 // The host object behind a value, or nullptr.
-QObject* qobjectDe(const Valor& v);
+SCRIPT_EXPORT QObject* qobjectDe(const Valor& v);
 
 } // namespace Script

@@ -3,6 +3,8 @@
 // never allocates; arrays are shared and copied only when one of their holders writes.
 #pragma once
 
+#include "ScriptExport.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -38,7 +40,7 @@ enum class TipoVar : int {
     Array = 8192,
 };
 
-class Valor
+class SCRIPT_EXPORT Valor
 {
 public:
     enum class Tag : std::uint8_t {
@@ -196,7 +198,7 @@ static_assert(sizeof(QString) <= 24);
 
 // A VB array: lower bounds are 0; the first index varies fastest, so ReDim Preserve of the
 // last dimension keeps every element where it was.
-struct Matriz
+struct SCRIPT_EXPORT Matriz
 {
     int refs = 1;
     bool fixa = false;            // declared with bounds: ReDim and assignment refused
@@ -212,7 +214,7 @@ struct Matriz
 };
 
 // An object a script can reach: host objects and the engine's own ones.
-class ObjetoScript
+class SCRIPT_EXPORT ObjetoScript
 {
 public:
     virtual ~ObjetoScript() = default;
@@ -239,8 +241,8 @@ private:
 };
 
 // v(args): an array's element or an object's default member.
-Valor indexar(const Valor& v, Args args);
+SCRIPT_EXPORT Valor indexar(const Valor& v, Args args);
 // The element of a matrix at the given indexes; error 9 when out of range.
-Valor& elemento(Matriz& m, Args indices);
+SCRIPT_EXPORT Valor& elemento(Matriz& m, Args indices);
 
 } // namespace Script

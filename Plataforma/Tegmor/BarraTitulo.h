@@ -2,13 +2,15 @@
 // window's title, dragged to move the window, and a thin outline round the window.
 #pragma once
 
+#include "TegmorExport.h"
+
 #include <QLabel>
 #include <QPoint>
 #include <QPointer>
 
 namespace Tegmor {
 
-class BarraTitulo : public QLabel
+class TEGMOR_EXPORT BarraTitulo : public QLabel
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "FolhaSkin.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QDir>
 #include <QFile>

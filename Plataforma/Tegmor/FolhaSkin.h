@@ -2,8 +2,10 @@
 // the folder, and the background colour the skin declares.
 #pragma once
 
-#include <CorOle.h>
-#include <ErroCom.h>
+#include "TegmorExport.h"
+
+#include <Com/CorOle.h>
+#include <Com/ErroCom.h>
 
 #include <QString>
 
@@ -11,7 +13,7 @@
 
 namespace Tegmor {
 
-struct FolhaSkin
+struct TEGMOR_EXPORT FolhaSkin
 {
     QString estilo;                      // the style sheet, picture paths made absolute
     std::optional<Com::CorOle> corFundo; // from the line "BackColor: #RRGGBB" in a comment

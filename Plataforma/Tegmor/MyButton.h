@@ -1,11 +1,13 @@
 // The skin's button: a push button that the skin's style sheet draws ("Tegmor--MyButton").
 #pragma once
 
+#include "TegmorExport.h"
+
 #include <QPushButton>
 
 namespace Tegmor {
 
-class MyButton : public QPushButton
+class TEGMOR_EXPORT MyButton : public QPushButton
 {
     Q_OBJECT
 

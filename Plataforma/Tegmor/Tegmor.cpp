@@ -2,7 +2,7 @@
 
 #include "FolhaSkin.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QEvent>
 

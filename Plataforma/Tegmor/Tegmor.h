@@ -2,7 +2,9 @@
 // sheet to its window and holds the caption and background colour the skin gives.
 #pragma once
 
-#include <CorOle.h>
+#include "TegmorExport.h"
+
+#include <Com/CorOle.h>
 
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,7 @@
 
 namespace Tegmor {
 
-class Tegmor : public QObject
+class TEGMOR_EXPORT Tegmor : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)

@@ -1,7 +1,7 @@
 // Test entry point: one QApplication per test process, offscreen, with private settings.
 #include "TestSupport.h"
 
-#include <DialogosRoteiro.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <QApplication>
 #include <QFont>

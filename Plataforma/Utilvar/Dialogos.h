@@ -1,6 +1,8 @@
 // The one road to the user's dialogs, so tests can answer them.
 #pragma once
 
+#include "UtilvarExport.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,7 @@ enum class Botoes { Ok = 0, OkCancelar = 1, AbortarRepetirIgnorar = 2, SimNaoCan
 enum class Icone { Nenhum = 0, Critico = 16, Pergunta = 32, Exclamacao = 48, Informacao = 64 };
 enum class Resposta { Ok = 1, Cancelar = 2, Abortar = 3, Repetir = 4, Ignorar = 5, Sim = 6, Nao = 7 };
 
-struct Mensagem
+struct UTILVAR_EXPORT Mensagem
 {
     QString texto;
     QString titulo;
@@ -27,14 +29,14 @@ struct Mensagem
 };
 
 // A search list: column captions and rows of texts; the answer is a row index or -1.
-struct ListaPesquisa
+struct UTILVAR_EXPORT ListaPesquisa
 {
     QString titulo;
     QStringList colunas;
     QList<QStringList> linhas;
 };
 
-class Dialogos
+class UTILVAR_EXPORT Dialogos
 {
 public:
     virtual ~Dialogos() = default;

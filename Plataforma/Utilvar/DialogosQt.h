@@ -1,11 +1,13 @@
 // Real dialogs on Qt widgets.
 #pragma once
 
+#include "UtilvarExport.h"
+
 #include "Dialogos.h"
 
 namespace Utilvar {
 
-class DialogosQt : public Dialogos
+class UTILVAR_EXPORT DialogosQt : public Dialogos
 {
 public:
     using Dialogos::mensagem;

@@ -1,6 +1,8 @@
 // Scripted dialogs for tests: each call is recorded and answered from a queue.
 #pragma once
 
+#include "UtilvarExport.h"
+
 #include "Dialogos.h"
 
 #include <QQueue>
@@ -9,7 +11,7 @@
 
 namespace Utilvar {
 
-class DialogosRoteiro : public Dialogos
+class UTILVAR_EXPORT DialogosRoteiro : public Dialogos
 {
 public:
     enum class Tipo { Mensagem, Entrada, AbrirArquivo, SalvarArquivo, EscolherPasta, Pesquisar };

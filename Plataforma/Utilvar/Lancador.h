@@ -1,6 +1,8 @@
 // Starts programs and opens documents and web addresses; tests install a recording one.
 #pragma once
 
+#include "UtilvarExport.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -9,7 +11,7 @@
 
 namespace Utilvar {
 
-class Lancador
+class UTILVAR_EXPORT Lancador
 {
 public:
     virtual ~Lancador() = default;
@@ -27,7 +29,7 @@ public:
 // Opens a web address, a document or a folder with the desktop, or starts a program with the
 // parameters split into arguments the way a command line quotes them (never through a shell).
 // False when nothing could be started or the target does not exist.
-bool fExecuta(const QString& alvo, const QString& parametros = QString());
-bool fExecuta(const QString& alvo, const QStringList& argumentos);
+UTILVAR_EXPORT bool fExecuta(const QString& alvo, const QString& parametros = QString());
+UTILVAR_EXPORT bool fExecuta(const QString& alvo, const QStringList& argumentos);
 
 } // namespace Utilvar

@@ -2,6 +2,8 @@
 // window the user is working in. One object for the whole process (Utilvar::global()).
 #pragma once
 
+#include "UtilvarExport.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,7 +15,7 @@ class ConexaoBD;
 
 namespace Utilvar {
 
-class ObjetoGlobal : public QObject
+class UTILVAR_EXPORT ObjetoGlobal : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString SkinPath READ SkinPath WRITE setSkinPath NOTIFY ChangeSkinPath)
@@ -45,6 +47,6 @@ private:
 };
 
 // The process-wide object, created on first use.
-ObjetoGlobal& global();
+UTILVAR_EXPORT ObjetoGlobal& global();
 
 } // namespace Utilvar

@@ -2,7 +2,7 @@
 
 #include "Dialogos.h"
 
-#include <PastaPrograma.h>
+#include <Com/PastaPrograma.h>
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "ObjetoGlobal.h"
 #include "UtilValores.h"
 
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <Numeros.h>
-#include <Registros.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
+#include <Conexil/Registros.h>
 
 namespace Utilvar {
 

@@ -8,7 +8,9 @@
 // prepared window's Enter-moves-to-the-next-field rule leaves it alone.
 #pragma once
 
-#include <CorOle.h>
+#include "UtilvarExport.h"
+
+#include <Com/CorOle.h>
 
 #include <QString>
 
@@ -21,35 +23,35 @@ namespace Utilvar {
 inline constexpr Com::CorOle kCorTravado = 13026995;
 
 // Around loading a skin: painting stops so the window does not flicker half-skinned.
-void fIniciaForm(QWidget* janela);
-void fTerminaForm(QWidget* janela);
+UTILVAR_EXPORT void fIniciaForm(QWidget* janela);
+UTILVAR_EXPORT void fTerminaForm(QWidget* janela);
 
 // Before showing: centres the window over its parent (or the screen) and makes Enter move to
 // the next field, except on buttons, multi-line text and lists, which keep their own Enter.
-void fPreparaForm(QWidget* janela);
+UTILVAR_EXPORT void fPreparaForm(QWidget* janela);
 
 // The window's background (the skin's colour) for the window and the controls that show it.
-void fCorFundo(QWidget* janela, Com::CorOle cor);
+UTILVAR_EXPORT void fCorFundo(QWidget* janela, Com::CorOle cor);
 
 // Remembers the window the user works in: library dialogs centre over it.
-void fRegistraJanela(QWidget* janela);
+UTILVAR_EXPORT void fRegistraJanela(QWidget* janela);
 // Shows the window without blocking and brings it to the front.
-void fMostraJanela(QWidget* janela);
+UTILVAR_EXPORT void fMostraJanela(QWidget* janela);
 
 // True when every enabled required field is filled; otherwise tells the user which field is
 // empty (through the dialog seam), gives it the focus and answers false.
-bool fValidaCampos(QWidget* janela);
+UTILVAR_EXPORT bool fValidaCampos(QWidget* janela);
 // Empties every input field of the window.
-void fLimpaCampos(QWidget* janela);
+UTILVAR_EXPORT void fLimpaCampos(QWidget* janela);
 // Locks (read-only, in the lock colour) or unlocks every input field; unlocking restores what
 // locking changed, so fields the window made read-only or disabled itself stay so.
-void fTravaCampos(QWidget* janela, bool travar, Com::CorOle cor = kCorTravado);
+UTILVAR_EXPORT void fTravaCampos(QWidget* janela, bool travar, Com::CorOle cor = kCorTravado);
 
 // Back and text colours of a tree (or any list view).
-void fCoresTreeView(QAbstractItemView* arvore, Com::CorOle fundo, Com::CorOle texto);
+UTILVAR_EXPORT void fCoresTreeView(QAbstractItemView* arvore, Com::CorOle fundo, Com::CorOle texto);
 
 // Lets pending events run for at most the given time; a call made while another is running
 // returns at once. With entradaUsuario false, keyboard and mouse input waits.
-void fAguarda(int milissegundos = 10, bool entradaUsuario = true);
+UTILVAR_EXPORT void fAguarda(int milissegundos = 10, bool entradaUsuario = true);
 
 } // namespace Utilvar

@@ -1,6 +1,6 @@
 #include "UtilValores.h"
 
-#include <Numeros.h>
+#include <Vb/Numeros.h>
 
 #include <QRegularExpression>
 

@@ -2,12 +2,24 @@
 
 #include "Numeros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <cmath>
 #include <cstdint>
 
 namespace Vb {
+
+std::optional<bool> lerTextoLogico(QStringView texto)
+{
+    const QStringView t = texto.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("Verdadeiro"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
 
 bool CBool(const QVariant& valor)
 {
@@ -16,13 +28,8 @@ bool CBool(const QVariant& valor)
     if (valor.typeId() == QMetaType::Bool)
         return valor.toBool();
     if (valor.typeId() == QMetaType::QString) {
-        const QString t = valor.toString().trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("Verdadeiro"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 ||
-            t.compare(QLatin1String("Falso"), Qt::CaseInsensitive) == 0)
-            return false;
+        if (const auto logico = lerTextoLogico(valor.toString()))
+            return *logico;
     }
     return CDbl(valor) != 0;
 }

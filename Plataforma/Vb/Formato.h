@@ -1,6 +1,8 @@
 // VB's Format with user masks, fixed to pt-BR: number, character ("@") and date masks.
 #pragma once
 
+#include "VbExport.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -20,6 +22,6 @@ namespace Vb {
 // also comes back unchanged ("03" under "mm" stays "03"); a number value (not a text) is a
 // serial date there. Halves round away from zero. Characters beyond an "@" mask's places
 // are kept at the left.
-QString Format(const QVariant& valor, const QString& mascara);
+VB_EXPORT QString Format(const QVariant& valor, const QString& mascara);
 
 } // namespace Vb

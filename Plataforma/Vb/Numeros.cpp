@@ -1,6 +1,6 @@
 #include "Numeros.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QLocale>
 

@@ -1,6 +1,8 @@
 // Numbers the VB way, in pt-BR: "," decimal, "." grouping, halves to even.
 #pragma once
 
+#include "VbExport.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,23 +12,23 @@
 namespace Vb {
 
 // Round to a whole number, halves to the even neighbour (CInt, CLng, Round).
-double arredondarPar(double valor);
+VB_EXPORT double arredondarPar(double valor);
 // Round to a number of decimals, halves to even (VB Round).
-double arredondar(double valor, int casas);
+VB_EXPORT double arredondar(double valor, int casas);
 
 // Val: the leading number of a text with "." as decimal point; "&H"/"&O" prefixes; 0 when none.
-double Val(const QString& texto);
+VB_EXPORT double Val(const QString& texto);
 
 // Reads a pt-BR number: sign, "R$", grouping ".", decimal ",", exponent, "&H". nullopt when not one.
-std::optional<double> lerNumero(const QString& texto);
-bool IsNumeric(const QVariant& valor);
+VB_EXPORT std::optional<double> lerNumero(const QString& texto);
+VB_EXPORT bool IsNumeric(const QVariant& valor);
 
 // Conversions raising ErroCom 13 (type mismatch) or 6 (overflow).
-double CDbl(const QVariant& valor);
-std::int16_t CInt(const QVariant& valor);
-std::int32_t CLng(const QVariant& valor);
+VB_EXPORT double CDbl(const QVariant& valor);
+VB_EXPORT std::int16_t CInt(const QVariant& valor);
+VB_EXPORT std::int32_t CLng(const QVariant& valor);
 
 // CStr of a double in pt-BR: "1,5", "-0,25", "1E+16", at most 15 significant digits.
-QString CStr(double valor);
+VB_EXPORT QString CStr(double valor);
 
 } // namespace Vb

@@ -1,8 +1,8 @@
 // Files made by real encoders, checked against independent readers. Skipped when the tools are
 // absent.
-#include <TypeTagMpeg.h>
-#include <TypeTagV1.h>
-#include <TypeTagV2.h>
+#include <Sonfeld/TypeTagMpeg.h>
+#include <Sonfeld/TypeTagV1.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QMap>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <Generos.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/Generos.h>
 
 #include <gtest/gtest.h>
 

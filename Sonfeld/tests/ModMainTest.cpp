@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <ModMain.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/ModMain.h>
 
 #include <QDir>
 #include <QFile>

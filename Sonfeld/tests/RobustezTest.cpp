@@ -1,10 +1,10 @@
 // Random and truncated files: every reader and writer must stay inside the file and never crash.
 #include "Fixtures.h"
 
-#include <ErroCom.h>
-#include <TypeTagMpeg.h>
-#include <TypeTagV1.h>
-#include <TypeTagV2.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/TypeTagMpeg.h>
+#include <Sonfeld/TypeTagV1.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 
-#include <ErroCom.h>
-#include <TypeTagMpeg.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/TypeTagMpeg.h>
 
 #include <QFile>
 

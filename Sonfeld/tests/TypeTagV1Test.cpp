@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include <TypeTagV1.h>
+#include <Sonfeld/TypeTagV1.h>
 
 #include <QFile>
 

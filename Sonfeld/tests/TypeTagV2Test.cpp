@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 
-#include <ErroCom.h>
-#include <TypeTagV2.h>
+#include <Com/ErroCom.h>
+#include <Sonfeld/TypeTagV2.h>
 
 #include <QFile>
 #include <QFileInfo>

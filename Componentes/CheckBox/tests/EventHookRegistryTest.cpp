@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <EventHookRegistry.h>
+#include <Com/ErroCom.h>
+#include <Marquel/EventHookRegistry.h>
 
 #include <QCoreApplication>
 #include <QEvent>

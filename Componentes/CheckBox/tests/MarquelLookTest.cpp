@@ -1,4 +1,4 @@
-#include <Marquel.h>
+#include <Marquel/Marquel.h>
 
 #include <QApplication>
 #include <QTest>

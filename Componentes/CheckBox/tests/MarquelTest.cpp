@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <Marquel.h>
+#include <Com/ErroCom.h>
+#include <Marquel/Marquel.h>
 
 #include <QApplication>
 #include <QGroupBox>

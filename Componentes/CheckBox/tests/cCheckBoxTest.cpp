@@ -1,6 +1,6 @@
-#include <EventHookRegistry.h>
-#include <Marquel.h>
-#include <cCheckBox.h>
+#include <Marquel/EventHookRegistry.h>
+#include <Marquel/Marquel.h>
+#include <Marquel/cCheckBox.h>
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,5 +1,5 @@
-#include <BalloonToolTip.h>
-#include <CommandButton.h>
+#include <Clavet/BalloonToolTip.h>
+#include <Clavet/CommandButton.h>
 
 #include <QApplication>
 #include <QFontMetrics>

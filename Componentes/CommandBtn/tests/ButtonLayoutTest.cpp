@@ -1,4 +1,4 @@
-#include <ButtonLayout.h>
+#include <Clavet/ButtonLayout.h>
 
 #include <gtest/gtest.h>
 

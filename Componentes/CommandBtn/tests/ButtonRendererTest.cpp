@@ -1,4 +1,4 @@
-#include <ButtonRenderer.h>
+#include <Clavet/ButtonRenderer.h>
 
 #include <QSet>
 

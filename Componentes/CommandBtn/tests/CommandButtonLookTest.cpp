@@ -1,4 +1,4 @@
-#include <CommandButton.h>
+#include <Clavet/CommandButton.h>
 
 #include <QApplication>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include <CommandButton.h>
-#include <ErroCom.h>
+#include <Clavet/CommandButton.h>
+#include <Com/ErroCom.h>
 
 #include <QPainter>
 #include <QSignalSpy>

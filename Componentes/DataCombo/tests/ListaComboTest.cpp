@@ -1,9 +1,9 @@
 // The list logic without widgets: column names, binding, searches, the temporary row and
 // the choice of a row, over an element that only keeps its text and item.
-#include <ErroCom.h>
-#include <ErrosSelvano.h>
-#include <ListaCombo.h>
-#include <NomesColuna.h>
+#include <Com/ErroCom.h>
+#include <Selvano/ErrosSelvano.h>
+#include <Selvano/ListaCombo.h>
+#include <Selvano/NomesColuna.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A query's rows listed through the connection library, from a real SQLite file.
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <ListaCombo.h>
-#include <Selvano.h>
-#include <StringConexao.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Selvano/ListaCombo.h>
+#include <Selvano/Selvano.h>
+#include <Conexil/StringConexao.h>
 
 #include <QFile>
 #include <QTemporaryDir>

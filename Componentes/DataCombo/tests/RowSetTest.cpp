@@ -1,7 +1,7 @@
 // The in-memory row set: open and closed states, positions, edits and typed finds.
-#include <ErroCom.h>
-#include <ErrosSelvano.h>
-#include <RowSet.h>
+#include <Com/ErroCom.h>
+#include <Selvano/ErrosSelvano.h>
+#include <Selvano/RowSet.h>
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What the combo looks like, closed and open; the grabs are saved for a person to look at.
-#include <CommandButton.h>
-#include <Selvano.h>
+#include <Clavet/CommandButton.h>
+#include <Selvano/Selvano.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

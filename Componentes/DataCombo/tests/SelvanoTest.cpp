@@ -1,9 +1,9 @@
 // The control as a host drives it: the members the program relies on, events, layout,
 // persistence, and the user's choices through the real list.
-#include <CommandButton.h>
-#include <ErroCom.h>
-#include <Selvano.h>
-#include <Twips.h>
+#include <Clavet/CommandButton.h>
+#include <Com/ErroCom.h>
+#include <Selvano/Selvano.h>
+#include <Com/Twips.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

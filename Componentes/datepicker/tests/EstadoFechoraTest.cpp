@@ -1,10 +1,10 @@
 #include "ImprimeQString.h"
 
-#include <EstadoFechora.h>
+#include <Fechora/EstadoFechora.h>
 
-#include <Datas.h>
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Vb/Datas.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <gtest/gtest.h>
 

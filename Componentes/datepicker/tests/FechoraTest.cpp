@@ -1,10 +1,10 @@
 #include "ImprimeQString.h"
 
-#include <Fechora.h>
-#include <frmMain.h>
+#include <Fechora/Fechora.h>
+#include <Fechora/frmMain.h>
 
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "ImprimeQString.h"
 
-#include <FormatoData.h>
+#include <Fechora/FormatoData.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Documentos.h"
 
-#include <ErroCom.h>
-#include <InscricaoEstadual.h>
+#include <Com/ErroCom.h>
+#include <InscricaoEstadual/InscricaoEstadual.h>
 
 #include <initializer_list>
 

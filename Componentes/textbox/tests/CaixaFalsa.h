@@ -1,9 +1,9 @@
 // A plain inner box and a recording host, so the core runs without widgets.
 #pragma once
 
-#include <AnfitriaoLintra.h>
-#include <CaixaTexto.h>
-#include <LintraCore.h>
+#include <Lintra/AnfitriaoLintra.h>
+#include <Lintra/CaixaTexto.h>
+#include <Lintra/LintraCore.h>
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "CaixaFalsa.h"
 
-#include <Formatos.h>
-#include <modFuncoes.h>
+#include <Lintra/Formatos.h>
+#include <Lintra/modFuncoes.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CaixaFalsa.h"
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 

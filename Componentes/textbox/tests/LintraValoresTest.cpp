@@ -1,8 +1,8 @@
 // The amount in words, the document check and the calculated value on a real control: each
 // reads the control's own state (value, decimal point, format and mask, active box).
-#include <Lintra.h>
+#include <Lintra/Lintra.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include <Lintra.h>
-#include <LintraCore.h>
+#include <Lintra/Lintra.h>
+#include <Lintra/LintraCore.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 #include "AmbienteInicio.h"
 
-#include <Conexao.h>
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <TestSupport.h>
-#include <Update.h>
-#include <Utilvar.h>
+#include <Conexil/Conexao.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Testes/TestSupport.h>
+#include <Ortavo/core/Update.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // recording terminator and stand-in windows, for the start-up and loader tests.
 #pragma once
 
-#include <DialogosRoteiro.h>
-#include <Lancador.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/Lancador.h>
 
 #include <QDialog>
 #include <QList>

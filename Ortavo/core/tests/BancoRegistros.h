@@ -2,13 +2,13 @@
 // the application's connection and handed to the function library.
 #pragma once
 
-#include <InstaladorBanco.h>
+#include <Ortavo/core/InstaladorBanco.h>
 
-#include <Conexao.h>
-#include <ConexaoBD.h>
-#include <ObjetoGlobal.h>
-#include <StringConexao.h>
-#include <TestSupport.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/ConexaoBD.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Conexil/StringConexao.h>
+#include <Testes/TestSupport.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include <Configuracao.h>
+#include <Ortavo/core/Configuracao.h>
 
-#include <ErroCom.h>
-#include <ObjetoGlobal.h>
-#include <Registros.h>
-#include <UtilConfig.h>
-#include <UtilValores.h>
+#include <Com/ErroCom.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Conexil/Registros.h>
+#include <Utilvar/UtilConfig.h>
+#include <Utilvar/UtilValores.h>
 
 #include <QCoreApplication>
 #include <QDir>

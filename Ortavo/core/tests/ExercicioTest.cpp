@@ -1,11 +1,11 @@
 #include "BancoRegistros.h"
 
-#include <Exercicio.h>
-#include <Exercicios.h>
-#include <Musica.h>
+#include <Ortavo/core/Exercicio.h>
+#include <Ortavo/core/Exercicios.h>
+#include <Ortavo/core/Musica.h>
 
-#include <DialogosRoteiro.h>
-#include <ErrosConexil.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Conexil/ErrosConexil.h>
 
 using namespace Ortavo;
 

@@ -1,5 +1,5 @@
-#include "FiltroPermissoes.h"
-#include "Funcoes.h"
+#include <Ortavo/core/FiltroPermissoes.h>
+#include <Ortavo/core/Funcoes.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "AmbienteInicio.h"
 
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <ErroCom.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <Tegmor.h>
-#include <Utilvar.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Com/ErroCom.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QDir>
 #include <QFile>

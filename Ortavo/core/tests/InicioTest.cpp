@@ -1,14 +1,14 @@
 #include "AmbienteInicio.h"
 
-#include <Conexao.h>
-#include <Conexoes.h>
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <Update.h>
-#include <Usuario.h>
-#include <Utilvar.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/Conexoes.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Ortavo/core/Update.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QDialog>
 #include <QFile>

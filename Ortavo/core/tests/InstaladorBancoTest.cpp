@@ -1,13 +1,13 @@
-#include <Exercicio.h>
-#include <InstaladorBanco.h>
-#include <SenhaHash.h>
-#include <Usuario.h>
+#include <Ortavo/core/Exercicio.h>
+#include <Ortavo/core/InstaladorBanco.h>
+#include <Ortavo/core/SenhaHash.h>
+#include <Ortavo/core/Usuario.h>
 
-#include <Conexao.h>
-#include <ObjetoGlobal.h>
-#include <StringConexao.h>
-#include <TestSupport.h>
-#include <UtilConfig.h>
+#include <Conexil/Conexao.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Conexil/StringConexao.h>
+#include <Testes/TestSupport.h>
+#include <Utilvar/UtilConfig.h>
 
 #include <QCryptographicHash>
 #include <QDir>

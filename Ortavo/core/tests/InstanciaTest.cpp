@@ -1,8 +1,8 @@
 #include "AmbienteInicio.h"
 
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <UtilConfig.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Utilvar/UtilConfig.h>
 
 #include <QFileInfo>
 #include <QLockFile>

@@ -1,4 +1,4 @@
-#include <Janelas.h>
+#include <Ortavo/core/Janelas.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>

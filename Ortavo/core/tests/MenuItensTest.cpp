@@ -1,7 +1,7 @@
-#include "MenuItens.h"
-#include "Funcoes.h"
+#include <Ortavo/core/MenuItens.h>
+#include <Ortavo/core/Funcoes.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include <SenhaHash.h>
+#include <Ortavo/core/SenhaHash.h>
 
 #include <QStringList>
 

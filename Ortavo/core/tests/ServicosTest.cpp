@@ -1,13 +1,13 @@
 #include "AmbienteInicio.h"
 
-#include <Conexoes.h>
-#include <Configuracao.h>
-#include <ErroCom.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <Sobre.h>
-#include <Tegmor.h>
-#include <Utilvar.h>
+#include <Conexil/Conexoes.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Com/ErroCom.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Interface/Sobre.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QApplication>
 #include <QFile>

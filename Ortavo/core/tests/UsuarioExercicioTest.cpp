@@ -1,7 +1,7 @@
 #include "BancoRegistros.h"
 
-#include <UsuarioExercicio.h>
-#include <UsuarioExercicios.h>
+#include <Ortavo/core/UsuarioExercicio.h>
+#include <Ortavo/core/UsuarioExercicios.h>
 
 using namespace Ortavo;
 

@@ -1,10 +1,10 @@
 #include "BancoRegistros.h"
 
-#include <SenhaHash.h>
-#include <Usuario.h>
+#include <Ortavo/core/SenhaHash.h>
+#include <Ortavo/core/Usuario.h>
 
-#include <DialogosRoteiro.h>
-#include <ErrosConexil.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Conexil/ErrosConexil.h>
 
 using namespace Ortavo;
 

@@ -1,4 +1,4 @@
-#include <Declaracoes.h>
+#include <Ortavo/core/Declaracoes.h>
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // the frame.
 #pragma once
 
-#include <ButtonRenderer.h>
-#include <CommandButton.h>
+#include <Clavet/ButtonRenderer.h>
+#include <Clavet/CommandButton.h>
 
 #include <gtest/gtest.h>
 

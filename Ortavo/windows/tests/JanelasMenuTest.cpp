@@ -1,19 +1,19 @@
 // The main window's caption, the small windows of the menu and the access check on the real
 // form loader and services.
-#include <AmbienteInicio.h>
+#include <Ortavo/core/tests/AmbienteInicio.h>
 
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <JanelasDoPrograma.h>
-#include <ServicosMain.h>
-#include <Tegmor.h>
-#include <UtilConfig.h>
-#include <Utilvar.h>
-#include <frmCadJogos.h>
-#include <frmMain.h>
-#include <frmRelatorio.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Ortavo/windows/ServicosMain.h>
+#include <Tegmor/Tegmor.h>
+#include <Utilvar/UtilConfig.h>
+#include <Utilvar/Utilvar.h>
+#include <Ortavo/windows/frmCadJogos.h>
+#include <Ortavo/windows/frmMain.h>
+#include <Ortavo/windows/frmRelatorio.h>
 
 #include <QCoreApplication>
 #include <QLabel>

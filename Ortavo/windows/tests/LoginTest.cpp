@@ -1,18 +1,18 @@
-#include <AmbienteInicio.h>
+#include <Ortavo/core/tests/AmbienteInicio.h>
 
-#include <Conexao.h>
-#include <Conexoes.h>
-#include <Configuracao.h>
-#include <Declaracoes.h>
-#include <Funcoes.h>
-#include <InstaladorBanco.h>
-#include <Janelas.h>
-#include <JanelasDoPrograma.h>
-#include <Selvano.h>
-#include <TestSupport.h>
-#include <Usuario.h>
-#include <Utilvar.h>
-#include <frmLogin.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/Conexoes.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Declaracoes.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/InstaladorBanco.h>
+#include <Ortavo/core/Janelas.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Selvano/Selvano.h>
+#include <Testes/TestSupport.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/Utilvar.h>
+#include <Ortavo/windows/frmLogin.h>
 
 #include <QApplication>
 #include <QDir>

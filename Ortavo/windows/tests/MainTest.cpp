@@ -1,18 +1,18 @@
-#include "ControleAcesso.h"
-#include "DespachoMenu.h"
-#include "Funcoes.h"
-#include "MyMenu.h"
-#include "ServicosMain.h"
-#include "frmMain.h"
+#include <Ortavo/core/ControleAcesso.h>
+#include <Ortavo/windows/DespachoMenu.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/windows/MyMenu.h>
+#include <Ortavo/windows/ServicosMain.h>
+#include <Ortavo/windows/frmMain.h>
 
 #include "DentroDoBotao.h"
 
-#include <Anuvel.h>
-#include <CommandButton.h>
-#include <DialogosRoteiro.h>
-#include <ErroCom.h>
-#include <ObjetoGlobal.h>
-#include <UtilJanelas.h>
+#include <Interface/Anuvel.h>
+#include <Clavet/CommandButton.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/ErroCom.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Utilvar/UtilJanelas.h>
 
 #include <QTemporaryDir>
 #include <QTest>

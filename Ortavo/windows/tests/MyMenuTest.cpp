@@ -1,8 +1,8 @@
-#include "MyMenu.h"
-#include "Funcoes.h"
-#include "IconesMenu.h"
+#include <Ortavo/windows/MyMenu.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/windows/IconesMenu.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "DentroDoBotao.h"
-#include "DesenhoPosDedos.h"
-#include "frmPosDedos.h"
+#include <Ortavo/windows/DesenhoPosDedos.h>
+#include <Ortavo/windows/frmPosDedos.h>
 
-#include <CommandButton.h>
+#include <Clavet/CommandButton.h>
 
 #include <QLabel>
 #include <QTest>

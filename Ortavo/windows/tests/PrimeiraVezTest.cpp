@@ -1,15 +1,15 @@
-#include <AmbienteInicio.h>
+#include <Ortavo/core/tests/AmbienteInicio.h>
 
-#include <CommandButton.h>
-#include <Configuracao.h>
-#include <Enderecos.h>
-#include <Janelas.h>
-#include <JanelasDoPrograma.h>
-#include <Marquel.h>
-#include <TestSupport.h>
-#include <TextoPrimeiraVez.h>
-#include <Utilvar.h>
-#include <frmFirstTime.h>
+#include <Clavet/CommandButton.h>
+#include <Ortavo/core/Configuracao.h>
+#include <Ortavo/core/Enderecos.h>
+#include <Ortavo/core/Janelas.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Marquel/Marquel.h>
+#include <Testes/TestSupport.h>
+#include <Ortavo/windows/TextoPrimeiraVez.h>
+#include <Utilvar/Utilvar.h>
+#include <Ortavo/windows/frmFirstTime.h>
 
 #include <QApplication>
 #include <QDir>

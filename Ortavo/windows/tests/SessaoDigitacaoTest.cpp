@@ -1,6 +1,6 @@
-#include "SessaoDigitacao.h"
+#include <Ortavo/windows/SessaoDigitacao.h>
 
-#include <Relogio.h>
+#include <Com/Relogio.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include <AmbienteInicio.h>
+#include <Ortavo/core/tests/AmbienteInicio.h>
 
-#include <Enderecos.h>
-#include <Funcoes.h>
-#include <Janelas.h>
-#include <JanelasDoPrograma.h>
-#include <Utilvar.h>
-#include <frmLogin.h>
-#include <frmSplash.h>
+#include <Ortavo/core/Enderecos.h>
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Utilvar/Utilvar.h>
+#include <Ortavo/windows/frmLogin.h>
+#include <Ortavo/windows/frmSplash.h>
 
 #include <QApplication>
 #include <QClipboard>

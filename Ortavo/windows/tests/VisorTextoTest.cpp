@@ -1,4 +1,4 @@
-#include "VisorTexto.h"
+#include <Ortavo/windows/VisorTexto.h>
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "frmDuzurirereda.h"
-#include "VisorTexto.h"
+#include <Ortavo/windows/frmDuzurirereda.h>
+#include <Ortavo/windows/VisorTexto.h>
 
-#include <BancoRegistros.h>
+#include <Ortavo/core/tests/BancoRegistros.h>
 
-#include <DialogosRoteiro.h>
-#include <Relogio.h>
-#include <Usuario.h>
-#include <UtilJanelas.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/Relogio.h>
+#include <Ortavo/core/Usuario.h>
+#include <Utilvar/UtilJanelas.h>
 
 #include <QApplication>
 #include <QInputMethodEvent>

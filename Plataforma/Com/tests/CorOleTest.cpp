@@ -1,5 +1,5 @@
-#include <CorOle.h>
-#include <Twips.h>
+#include <Com/CorOle.h>
+#include <Com/Twips.h>
 
 #include <QApplication>
 #include <QPalette>

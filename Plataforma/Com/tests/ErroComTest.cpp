@@ -1,4 +1,4 @@
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +21,18 @@ TEST(ErroCom, VbRunTimeErrorsHavePortugueseText)
     EXPECT_EQ(erroVb(Erros::Estouro).descricao, QStringLiteral("Estouro"));
     EXPECT_EQ(erroVb(Erros::TiposIncompativeis, "x").origem, QStringLiteral("x"));
     EXPECT_FALSE(descricaoErroVb(12345).isEmpty());
+}
+
+TEST(ErroCom, OneTableServesFileAndScriptErrors)
+{
+    const std::pair<std::int32_t, const char*> casos[] = {
+        {Erros::DiscoCheio, "Disco cheio"},
+        {Erros::AcessoCaminho, "Erro de acesso ao caminho/arquivo"},
+        {Erros::CaminhoNaoEncontrado, "Caminho não encontrado"},
+        {Erros::UsoInvalidoDeNull, "Uso inválido de Null"},
+        {Erros::VariavelIndefinida, "Variável não definida"},
+        {12345, "Erro definido pelo aplicativo ou pelo objeto"},
+    };
+    for (const auto& [numero, texto] : casos)
+        EXPECT_EQ(descricaoErroVb(numero), QString::fromUtf8(texto)) << numero;
 }

@@ -1,4 +1,4 @@
-#include <PropertyBag.h>
+#include <Com/PropertyBag.h>
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include <Registro.h>
+#include <Com/Registro.h>
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include <Aleatorio.h>
-#include <Relogio.h>
+#include <Com/Aleatorio.h>
+#include <Com/Relogio.h>
 
 #include <gtest/gtest.h>
 

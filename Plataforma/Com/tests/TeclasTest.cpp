@@ -1,4 +1,4 @@
-#include <Teclas.h>
+#include <Com/Teclas.h>
 
 #include <gtest/gtest.h>
 

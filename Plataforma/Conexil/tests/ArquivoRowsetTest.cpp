@@ -1,6 +1,6 @@
-#include <ArquivoRowset.h>
-#include <ErroCom.h>
-#include <Registros.h>
+#include <Conexil/ArquivoRowset.h>
+#include <Com/ErroCom.h>
+#include <Conexil/Registros.h>
 
 #include <QFile>
 #include <QTemporaryDir>

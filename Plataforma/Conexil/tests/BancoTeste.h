@@ -1,8 +1,8 @@
 // A fresh SQLite database file in a temporary folder, opened on a ConexaoBD.
 #pragma once
 
-#include <ConexaoBD.h>
-#include <StringConexao.h>
+#include <Conexil/ConexaoBD.h>
+#include <Conexil/StringConexao.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include <Campos.h>
-#include <ErroCom.h>
+#include <Conexil/Campos.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "BancoTeste.h"
 
-#include <Conexao.h>
-#include <ErroCom.h>
-#include <ErrosConexil.h>
+#include <Conexil/Conexao.h>
+#include <Com/ErroCom.h>
+#include <Conexil/ErrosConexil.h>
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "BancoTeste.h"
 
-#include <Conexao.h>
-#include <Conexoes.h>
-#include <DialogosRoteiro.h>
-#include <ErroCom.h>
+#include <Conexil/Conexao.h>
+#include <Conexil/Conexoes.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/ErroCom.h>
 
 #include <QDir>
 #include <QSettings>

@@ -1,8 +1,8 @@
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <ErrosConexil.h>
-#include <StringConexao.h>
-#include <TestSupport.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Conexil/ErrosConexil.h>
+#include <Conexil/StringConexao.h>
+#include <Testes/TestSupport.h>
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "BancoTeste.h"
 
-#include <ErroCom.h>
-#include <ErrosConexil.h>
-#include <Registros.h>
+#include <Com/ErroCom.h>
+#include <Conexil/ErrosConexil.h>
+#include <Conexil/Registros.h>
 
 using namespace Conexil;
 

@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <StringConexao.h>
+#include <Com/ErroCom.h>
+#include <Conexil/StringConexao.h>
 
 #include <gtest/gtest.h>
 

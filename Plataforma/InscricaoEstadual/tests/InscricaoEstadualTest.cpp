@@ -1,4 +1,4 @@
-#include <InscricaoEstadual.h>
+#include <InscricaoEstadual/InscricaoEstadual.h>
 
 #include <QStringList>
 

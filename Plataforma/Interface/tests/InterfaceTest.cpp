@@ -1,5 +1,5 @@
-#include "Anuvel.h"
-#include "Sobre.h"
+#include <Interface/Anuvel.h>
+#include <Interface/Sobre.h>
 
 #include <QLabel>
 #include <gtest/gtest.h>

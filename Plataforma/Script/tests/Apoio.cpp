@@ -1,6 +1,6 @@
 #include "Apoio.h"
 
-#include <Conversao.h>
+#include <Script/Conversao.h>
 
 namespace Teste {
 

@@ -1,9 +1,9 @@
 // Test helpers for the script engine.
 #pragma once
 
-#include <Valor.h>
+#include <Script/Valor.h>
 
-#include <Relogio.h>
+#include <Com/Relogio.h>
 
 #include <QString>
 

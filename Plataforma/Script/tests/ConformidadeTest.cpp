@@ -2,9 +2,9 @@
 // (type and text) or the error number expected.
 #include "Apoio.h"
 
-#include <MotorScript.h>
+#include <Script/MotorScript.h>
 
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Hostile input: random token soup and deep nesting must end in a clean error, never a crash.
 #include "Apoio.h"
 
-#include <MotorScript.h>
+#include <Script/MotorScript.h>
 
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // reset, time-out and the dialog seam.
 #include "Apoio.h"
 
-#include <ErroScript.h>
-#include <Erros.h>
-#include <MotorScript.h>
-#include <ObjetoCodigo.h>
+#include <Script/ErroScript.h>
+#include <Script/Erros.h>
+#include <Script/MotorScript.h>
+#include <Script/ObjetoCodigo.h>
 
-#include <DialogosRoteiro.h>
-#include <ErroCom.h>
-#include <Relogio.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <QObject>
 #include <QVariantList>

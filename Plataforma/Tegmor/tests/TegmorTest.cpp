@@ -1,10 +1,10 @@
-#include "Tegmor.h"
-#include "BarraTitulo.h"
-#include "FolhaSkin.h"
-#include "MyButton.h"
+#include <Tegmor/Tegmor.h>
+#include <Tegmor/BarraTitulo.h>
+#include <Tegmor/FolhaSkin.h>
+#include <Tegmor/MyButton.h>
 
-#include <ErroCom.h>
-#include <TestSupport.h>
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
 
 #include <QCoreApplication>
 #include <QDialog>

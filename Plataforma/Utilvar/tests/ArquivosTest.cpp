@@ -1,5 +1,5 @@
-#include <DialogosRoteiro.h>
-#include <UtilArquivos.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/UtilArquivos.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include <UtilConfig.h>
+#include <Utilvar/UtilConfig.h>
 
 #include <QDir>
 #include <QFile>

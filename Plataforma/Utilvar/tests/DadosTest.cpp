@@ -1,10 +1,10 @@
-#include <DialogosRoteiro.h>
-#include <ObjetoGlobal.h>
-#include <UtilDados.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Utilvar/UtilDados.h>
 
-#include <ConexaoBD.h>
-#include <ErroCom.h>
-#include <StringConexao.h>
+#include <Conexil/ConexaoBD.h>
+#include <Com/ErroCom.h>
+#include <Conexil/StringConexao.h>
 
 #include <QFile>
 #include <QTemporaryDir>

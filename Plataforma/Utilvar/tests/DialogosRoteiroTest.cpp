@@ -1,5 +1,5 @@
-#include <DialogosQt.h>
-#include <DialogosRoteiro.h>
+#include <Utilvar/DialogosQt.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

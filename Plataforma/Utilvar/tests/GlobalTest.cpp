@@ -1,4 +1,4 @@
-#include <ObjetoGlobal.h>
+#include <Utilvar/ObjetoGlobal.h>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

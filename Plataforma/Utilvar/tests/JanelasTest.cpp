@@ -1,6 +1,6 @@
-#include <DialogosRoteiro.h>
-#include <ObjetoGlobal.h>
-#include <UtilJanelas.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/ObjetoGlobal.h>
+#include <Utilvar/UtilJanelas.h>
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include <Lancador.h>
+#include <Utilvar/Lancador.h>
 
 #include <QFile>
 #include <QStandardPaths>

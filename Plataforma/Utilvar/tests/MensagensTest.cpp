@@ -1,5 +1,5 @@
-#include <DialogosRoteiro.h>
-#include <UtilMensagens.h>
+#include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/UtilMensagens.h>
 
 #include <QDialog>
 #include <QTimer>

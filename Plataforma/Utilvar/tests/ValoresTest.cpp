@@ -1,4 +1,4 @@
-#include <UtilValores.h>
+#include <Utilvar/UtilValores.h>
 
 #include <QCoreApplication>
 #include <QDate>

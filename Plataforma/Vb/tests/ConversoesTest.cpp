@@ -1,5 +1,5 @@
-#include <Conversoes.h>
-#include <ErroCom.h>
+#include <Com/ErroCom.h>
+#include <Vb/Conversoes.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,17 @@ int erroDe(const std::function<void()>& f)
     return 0;
 }
 } // namespace
+
+TEST(Conversoes, LogicalTextsInEitherLanguage)
+{
+    const std::pair<QString, std::optional<bool>> casos[] = {
+        {"True", true},     {" verdadeiro ", true},    {"FALSO", false},
+        {"false", false},   {"Verdade", std::nullopt}, {"1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(Vb::lerTextoLogico(texto), esperado) << texto.toStdString();
+}
 
 TEST(Conversoes, CBoolFollowsTheCoercionRules)
 {

@@ -1,4 +1,4 @@
-#include <Datas.h>
+#include <Vb/Datas.h>
 
 #include <gtest/gtest.h>
 

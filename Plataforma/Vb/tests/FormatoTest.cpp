@@ -1,5 +1,5 @@
-#include <Datas.h>
-#include <Formato.h>
+#include <Vb/Datas.h>
+#include <Vb/Formato.h>
 
 #include <QDate>
 #include <gtest/gtest.h>

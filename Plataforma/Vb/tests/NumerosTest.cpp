@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <Numeros.h>
+#include <Com/ErroCom.h>
+#include <Vb/Numeros.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include <Documentos.h>
-#include <ErroCom.h>
+#include <Lintra/regras/Documentos.h>
+#include <Com/ErroCom.h>
 
 #include "ImprimeQString.h"
 

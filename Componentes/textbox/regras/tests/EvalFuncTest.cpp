@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <EvalFunc.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/EvalFunc.h>
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include <ErroCom.h>
-#include <ValorPorExtenso.h>
+#include <Com/ErroCom.h>
+#include <Lintra/regras/ValorPorExtenso.h>
 
 #include "ImprimeQString.h"
 

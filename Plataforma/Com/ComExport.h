@@ -1,0 +1,10 @@
+// Symbol export of the Com shared library.
+#pragma once
+
+#include <QtCore/qglobal.h>
+
+#if defined(COM_LIBRARY)
+#define COM_EXPORT Q_DECL_EXPORT
+#else
+#define COM_EXPORT Q_DECL_IMPORT
+#endif
