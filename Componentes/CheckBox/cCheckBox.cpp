@@ -5,26 +5,22 @@
 #include <Vb/Numeros.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimerEvent>
 
 namespace Marquel {
 
 namespace {
 
 constexpr int kGlifo = 13;
-// Leave events end the hover; the poll only backs them up.
-constexpr int kIntervaloHover = 100;
 
 // The events the glyph follows.
 constexpr QEvent::Type kMensagens[] = {
     QEvent::Paint,     QEvent::FocusIn,          QEvent::FocusOut,
     QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-    QEvent::Timer,     QEvent::EnabledChange,    QEvent::Leave};
+    QEvent::Enter,     QEvent::EnabledChange,    QEvent::Leave};
 
 int valorInterno(const QAbstractButton* box)
 {
@@ -64,10 +60,17 @@ QString cCheckBox::nomeGlifo(int checkType, ChkDrawState estado, bool habilitado
     return QStringLiteral("%1_%2").arg(checkType).arg(linha + v);
 }
 
-QPixmap cCheckBox::glifo(const QString& nome)
+QPixmap cCheckBox::glifo(const QString& nome, qreal razao)
 {
     QPixmap p;
-    p.load(QStringLiteral(":/Marquel/glifos/%1.png").arg(nome)); // cached by QPixmapCache
+    if (razao > 1) {
+        // Cached by QPixmapCache, as the plain one.
+        if (p.load(QStringLiteral(":/Marquel/glifos/%1@2x.png").arg(nome))) {
+            p.setDevicePixelRatio(2);
+            return p;
+        }
+    }
+    p.load(QStringLiteral(":/Marquel/glifos/%1.png").arg(nome));
     return p;
 }
 
@@ -80,9 +83,8 @@ QPoint cCheckBox::posicaoGlifo(int larguraCliente, int alturaTwips, bool aDireit
 
 EMsgResponse cCheckBox::MsgResponse() const
 {
-    // The timer is looked at before the box's own handling; everything else after the box
-    // has painted or reacted.
-    return m_registro.CurrentMessage() == QEvent::Timer ? emrPostProcess : emrPreprocess;
+    // Every event is looked at after the box has painted or reacted.
+    return emrPreprocess;
 }
 
 void cCheckBox::MakeCheckBox(QAbstractButton* box)
@@ -107,10 +109,7 @@ void cCheckBox::DetachMessages()
     if (m_hookedBox) {
         for (QEvent::Type m : kMensagens)
             m_registro.DetachMessage(this, m_hookedBox, m);
-        if (m_timer)
-            m_hookedBox->killTimer(m_timer);
     }
-    m_timer = 0;
     m_hookedBox = nullptr;
 }
 
@@ -138,20 +137,18 @@ qint32 cCheckBox::WindowProc(QObject* hWnd, QEvent* iMsg)
         m_pintando = false;
         break;
     }
-    case QEvent::Timer:
-        if (static_cast<QTimerEvent*>(iMsg)->timerId() == m_timer)
-            CheckHoverEnd(true);
+    case QEvent::Enter:
+        // Entering with a button held is a drag, not a hover.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            IniciarHover();
         break;
     case QEvent::Leave:
-        CheckHoverEnd(false);
+        m_hover = false;
+        RefreshState();
         break;
     case QEvent::MouseMove:
-        if (!m_hover && !m_pressed) {
-            m_hover = true;
-            RefreshState();
-            if (!m_timer)
-                m_timer = m_box->startTimer(kIntervaloHover);
-        }
+        // Back over the box after a press.
+        IniciarHover();
         break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(iMsg)->button() == Qt::LeftButton) {
@@ -172,14 +169,11 @@ qint32 cCheckBox::WindowProc(QObject* hWnd, QEvent* iMsg)
     return 0;
 }
 
-void cCheckBox::CheckHoverEnd(bool verificarCursor)
+void cCheckBox::IniciarHover()
 {
-    if (verificarCursor && m_box && QApplication::widgetAt(QCursor::pos()) == m_box)
+    if (m_hover || m_pressed)
         return;
-    if (m_timer && m_box)
-        m_box->killTimer(m_timer);
-    m_timer = 0;
-    m_hover = false;
+    m_hover = true;
     RefreshState();
 }
 
@@ -205,13 +199,18 @@ void cCheckBox::DrawCheckBox(ChkDrawState DrawStyle)
         m_box->update();
         return;
     }
-    const QPixmap p = glifo(m_ultimoGlifo);
+    const qreal razao = m_box->devicePixelRatioF();
+    const QPixmap p = glifo(m_ultimoGlifo, razao);
     if (p.isNull())
         return; // no glyph of that name: the box stays as it painted itself
     const QPoint onde = posicaoGlifo(m_box->width(), m_box->height() * 15,
                                      m_box->layoutDirection() == Qt::RightToLeft);
     QPainter painter(m_box);
-    painter.drawPixmap(onde, p, QRect(0, 0, kGlifo, kGlifo));
+    // Between whole ratios (150 %) the finer glyph is scaled down smoothly.
+    if (!qFuzzyCompare(razao, p.devicePixelRatio()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal lado = kGlifo * p.devicePixelRatio(); // in the glyph's own pixels
+    painter.drawPixmap(QRectF(onde, QSizeF(kGlifo, kGlifo)), p, QRectF(0, 0, lado, lado));
 }
 
 } // namespace Marquel

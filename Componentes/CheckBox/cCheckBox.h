@@ -38,7 +38,9 @@ public:
     // Resource name of the glyph for a set, drawing state, enabled state and inner value
     // (0 unchecked, 1 checked, 2 grayed).
     static QString nomeGlifo(int checkType, ChkDrawState estado, bool habilitado, int valor);
-    static QPixmap glifo(const QString& nome);
+    // The glyph for a device pixel ratio: above 1 the twice-as-fine one ("@2x", its ratio set
+    // to 2), which scaled screens need to stay sharp.
+    static QPixmap glifo(const QString& nome, qreal razao = 1);
     // Glyph place: left, or 13 pixels left of the right edge; centred on the twips height.
     static QPoint posicaoGlifo(int larguraCliente, int alturaTwips, bool aDireita);
 
@@ -52,14 +54,13 @@ public:
 private:
     void AttachMessages();
     void DetachMessages();
-    void CheckHoverEnd(bool verificarCursor);
+    void IniciarHover();
     void RefreshState();
 
     EventHookRegistry& m_registro;
     QPointer<QAbstractButton> m_box;
     QPointer<QAbstractButton> m_hookedBox;
     int m_checkType = type_CheckBox;
-    int m_timer = 0;
     bool m_hover = false;
     bool m_pressed = false;
     bool m_focus = false;

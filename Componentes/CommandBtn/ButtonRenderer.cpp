@@ -164,6 +164,11 @@ QImage ButtonRenderer::render(const ButtonLook& look)
             drawFocusBorder(img, cantos);
         drawFrame(img, cantos);
     }
+    if (!qFuzzyCompare(look.razao, 1.0) && look.razao > 0) {
+        img = img.scaled((QSizeF(img.size()) * look.razao).toSize(), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+        img.setDevicePixelRatio(look.razao);
+    }
     drawCaption(img, look);
     return img;
 }
@@ -235,14 +240,15 @@ void ButtonRenderer::drawCaption(QImage& img, const ButtonLook& look)
                        : look.hover  ? look.foreHover
                                      : look.foreColor;
     const QSize texto = tamanhoTexto(look.font, look.caption);
+    const QSize lado = look.tamanho.expandedTo(QSize(1, 1));
     const QPoint origem =
-        ButtonLayout::posicaoLegenda(look.alignCaption, img.width(), img.height(), texto.width(),
+        ButtonLayout::posicaoLegenda(look.alignCaption, lado.width(), lado.height(), texto.width(),
                                      texto.height(), look.captionPosX, look.captionPosY);
     QPainter p(&img);
     p.setFont(look.font);
     p.setPen(cor);
     // The rectangle keeps the client's right and bottom edges: wrapping happens there.
-    const QRect caixa(origem, QPoint(img.width() - 1, img.height() - 1));
+    const QRect caixa(origem, QPoint(lado.width() - 1, lado.height() - 1));
     p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
                look.caption);
 }

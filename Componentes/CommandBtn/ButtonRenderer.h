@@ -29,6 +29,8 @@ struct ButtonLook
     int alignCaption = 6;
     int captionPosX = 3;
     int captionPosY = 3;
+    // The screen's device pixel ratio: the image has tamanho times as many pixels.
+    qreal razao = 1;
 };
 
 class CLAVET_EXPORT ButtonRenderer
@@ -38,6 +40,8 @@ public:
     QColor backColor() const { return m_backColor; }
     void setBackColor(const QColor& cor) { m_backColor = cor; }
 
+    // The face is drawn on the control's pixels and then enlarged pixel by pixel to the
+    // ratio, so a line stays crisp; the caption is drawn at the full resolution.
     QImage render(const ButtonLook& look);
 
     // The whole caption's size in the font ("&" counted), as used to place it.

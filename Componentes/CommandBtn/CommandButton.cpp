@@ -9,7 +9,7 @@
 #include <Com/Teclas.h>
 
 #include <QApplication>
-#include <QCursor>
+#include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,9 +20,6 @@
 namespace Clavet {
 
 namespace {
-
-// The hover poll only backs up the leave events, so it can be coarse.
-constexpr int kIntervaloHover = 100;
 
 constexpr int kEnter = 13, kEspaco = 32, kEsquerda = 37, kCima = 38, kDireita = 39, kBaixo = 40;
 
@@ -60,11 +57,6 @@ CommandButton::CommandButton(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_hoverTimer.setInterval(kIntervaloHover);
-    connect(&m_hoverTimer, &QTimer::timeout, this, [this] {
-        if (!IsMouseOver())
-            terminarHover();
-    });
     // Accessibility's "press" action ends in QAbstractButton::click().
     connect(this, &QAbstractButton::clicked, this, [this] {
         mLastButton = vbLeftButton;
@@ -293,6 +285,8 @@ void CommandButton::Redraw(int botao)
     look.alignCaption = mAlignCaption;
     look.captionPosX = mCaptionPosX;
     look.captionPosY = mCaptionPosY;
+    look.razao = devicePixelRatioF();
+    m_look = look;
     m_superficie = m_renderer.render(look);
     const QRegion regiao = ButtonRenderer::regiaoJanela(size());
     if (mask() != regiao)
@@ -311,6 +305,11 @@ void CommandButton::PlacePicture()
 
 void CommandButton::paintEvent(QPaintEvent*)
 {
+    // A move to a screen of another scale: the same face again at the new ratio.
+    if (!qFuzzyCompare(m_look.razao, devicePixelRatioF())) {
+        m_look.razao = devicePixelRatioF();
+        m_superficie = m_renderer.render(m_look);
+    }
     QPainter p(this);
     p.drawImage(0, 0, m_superficie);
     if (!m_pixmap.isNull()) {
@@ -354,11 +353,6 @@ void CommandButton::AttachToolTip()
             new BalloonToolTip(controle, mToolTipText, this);
         controle->setToolTip(QString());
     }
-}
-
-bool CommandButton::IsMouseOver() const
-{
-    return isEnabled() && QApplication::widgetAt(QCursor::pos()) == this;
 }
 
 bool CommandButton::pontoSobre(const QPointF& p) const
@@ -406,6 +400,9 @@ void CommandButton::changeEvent(QEvent* e)
             emit PropertyChanged(QStringLiteral("Enabled"));
             Redraw(0);
         }
+        // A disabled button shows no hover: the stay ends now, not at the leave.
+        if (!proprio)
+            terminarHover();
     } else if (e->type() == QEvent::FontChange) {
         Redraw(0);
         if (!m_carregando)
@@ -472,14 +469,7 @@ void CommandButton::aoMover(int botoes, int shift, const QPointF& p)
         if (!pontoSobre(p)) {
             Redraw(0);
         } else if (botoes == 0 && !mHover) {
-            m_hoverTimer.start();
-            mHover = true;
-            Redraw(0);
-            if (!mMouseInRaised) {
-                mMouseInRaised = true;
-                emit MouseIn();
-            }
-            emit MouseOver();
+            iniciarHover();
         } else if (botoes == vbLeftButton) {
             // Dragging over the button: pressed face with the hover caption colour.
             mHover = true;
@@ -490,11 +480,22 @@ void CommandButton::aoMover(int botoes, int shift, const QPointF& p)
     emit MouseMove(botoes, shift, float(p.x()), float(p.y()));
 }
 
+void CommandButton::iniciarHover()
+{
+    mHover = true;
+    Redraw(0);
+    // One MouseIn per stay; a press or a drag inside it raises only MouseOver again.
+    if (!mMouseInRaised) {
+        mMouseInRaised = true;
+        emit MouseIn();
+    }
+    emit MouseOver();
+}
+
 void CommandButton::terminarHover()
 {
-    if (!m_hoverTimer.isActive() && !mHover)
+    if (!mMouseInRaised && !mHover)
         return;
-    m_hoverTimer.stop();
     mHover = false;
     Redraw(0);
     emit MouseOut();
@@ -544,6 +545,14 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e)
 {
     aoMover(Com::botoesMouse(e->buttons()), Com::estadoShift(e->modifiers()), e->position());
     e->accept();
+}
+
+void CommandButton::enterEvent(QEnterEvent* e)
+{
+    QAbstractButton::enterEvent(e);
+    // Entering with a button held is a drag; its moves show the pressed face instead.
+    if (!mHover && QGuiApplication::mouseButtons() == Qt::NoButton && pontoSobre(e->position()))
+        iniciarHover();
 }
 
 void CommandButton::leaveEvent(QEvent* e)

@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QSizeF>
-#include <QTimer>
 
 namespace Clavet {
 
@@ -159,6 +158,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -171,7 +171,6 @@ private:
     void PlacePicture();
     void UpdateAccessKey();
     void AttachToolTip();
-    bool IsMouseOver() const;
     bool pontoSobre(const QPointF& p) const;
     void definirTextoAcessivel(const QString& texto);
 
@@ -181,12 +180,13 @@ private:
     void aoClicar();
     void aoClicarFigura();
     void aoDuploClique(int botao, int shift, float x, float y);
+    void iniciarHover();
     void terminarHover();
     void emitirClick();
 
     ButtonRenderer m_renderer;
+    ButtonLook m_look; // what m_superficie shows
     QImage m_superficie;
-    QTimer m_hoverTimer;
 
     Com::CorOle mFaceColor = 0;
     const Com::CorOle mDefaultFaceColor;

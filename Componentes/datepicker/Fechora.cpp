@@ -167,6 +167,8 @@ Fechora::Fechora(QWidget* parent)
     aplicarAparencia();
     aplicarCores();
     sincronizar();
+    // A parent that is already disabled sends no change event to a control being built.
+    m_estado.setEnabled(isEnabled());
 }
 
 Fechora::~Fechora()
@@ -210,12 +212,6 @@ void Fechora::setCustom_Formato(const QString& v)
 void Fechora::setLocked(bool v)
 {
     m_estado.setLocked(v);
-    sincronizar();
-}
-
-void Fechora::setEnabled(bool v)
-{
-    m_estado.setEnabled(v);
     sincronizar();
 }
 
@@ -267,6 +263,9 @@ void Fechora::setAllowEmpty(bool v)
 void Fechora::ReadProperties(const Com::PropertyBag& bag)
 {
     m_estado.ReadProperties(bag);
+    // The widget holds Enabled (the box inherits it); a disabled parent still wins.
+    setEnabled(m_estado.Enabled());
+    m_estado.setEnabled(isEnabled());
     aplicarAparencia();
     aplicarCores();
     m_calendario->definirMeses(m_estado.MonthRow(), m_estado.MonthColumn());
@@ -282,6 +281,13 @@ void Fechora::showEvent(QShowEvent* evento)
 {
     QFrame::showEvent(evento);
     raise();
+}
+
+void Fechora::changeEvent(QEvent* evento)
+{
+    QFrame::changeEvent(evento);
+    if (evento->type() == QEvent::EnabledChange)
+        m_estado.setEnabled(isEnabled());
 }
 
 void Fechora::lerSelecao()
@@ -301,7 +307,6 @@ void Fechora::sincronizar()
     else
         m_caixa->setCursorPosition(m_estado.inicioSelecao());
     m_caixa->setReadOnly(m_estado.Locked());
-    m_caixa->setEnabled(m_estado.Enabled());
 }
 
 void Fechora::aplicarAparencia()

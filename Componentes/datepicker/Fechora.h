@@ -23,6 +23,7 @@ class FECHORA_EXPORT Fechora : public QFrame
     Q_PROPERTY(int Formato READ Formato WRITE setFormato)
     Q_PROPERTY(QString Custom_Formato READ Custom_Formato WRITE setCustom_Formato)
     Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    // Writing goes through QWidget::setEnabled; changeEvent keeps the state in step.
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
     Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
@@ -50,7 +51,6 @@ public:
     bool Locked() const { return m_estado.Locked(); }
     void setLocked(bool v);
     bool Enabled() const { return m_estado.Enabled(); }
-    void setEnabled(bool v);
     uint ForeColor() const { return m_estado.ForeColor(); }
     void setForeColor(uint v);
     uint BackColor() const { return m_estado.BackColor(); }
@@ -87,6 +87,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     friend class CaixaFechora;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -30,8 +31,14 @@ public:
 
     void ligar(LintraCore* nucleo) { m_nucleo = nucleo; }
 
+    // Enabled and Font are kept by the control (the parent), which both boxes inherit, so
+    // a call through QWidget and the property always agree.
     bool habilitada() const override { return this->isEnabled(); }
-    void definirHabilitada(bool b) override { this->setEnabled(b); }
+    void definirHabilitada(bool b) override
+    {
+        if (controle()->isEnabled() != b)
+            aplicarNoControle([&] { controle()->setEnabled(b); });
+    }
     int tamanhoMaximo() const override { return m_tamanhoMaximo; }
     void definirTamanhoMaximo(int n) override { m_tamanhoMaximo = n; }
     Com::CorOle corTexto() const override { return m_corTexto; }
@@ -47,8 +54,18 @@ public:
         aplicarCores();
     }
     QFont fonte() const override { return this->font(); }
-    void definirFonte(const QFont& f) override { this->setFont(f); }
+    void definirFonte(const QFont& f) override
+    {
+        if (controle()->font() != f)
+            aplicarNoControle([&] { controle()->setFont(f); });
+        // Set here too: a box with a style sheet does not follow its parent's font.
+        this->setFont(f);
+    }
     void definirVisivel(bool v) override { this->setVisible(v); }
+
+    // True while the core writes the control's Enabled or Font (its change events come back
+    // to the control, which need not tell the core again).
+    bool aplicandoNoControle() const { return m_aplicandoNoControle; }
 
 protected:
     // Inserts at the caret, replacing the selection.
@@ -191,6 +208,14 @@ protected:
     LintraCore* m_nucleo = nullptr;
 
 private:
+    QWidget* controle() const { return this->parentWidget(); }
+
+    template <class F> void aplicarNoControle(F&& f)
+    {
+        const QScopedValueRollback guarda(m_aplicandoNoControle, true);
+        f();
+    }
+
     template <class F> void protegido(F&& f)
     {
         // No error of the control may reach Qt's event loop.
@@ -218,6 +243,7 @@ private:
     Com::CorOle m_corTexto = 0;
     Com::CorOle m_corFundo = 0xFFFFFF;
     QString m_ultimoTexto;
+    bool m_aplicandoNoControle = false;
 };
 
 } // namespace Lintra

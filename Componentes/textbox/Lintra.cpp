@@ -7,6 +7,7 @@
 
 #include <Com/Twips.h>
 
+#include <QApplication>
 #include <QResizeEvent>
 
 namespace Lintra {
@@ -65,7 +66,11 @@ public:
         q.updateGeometry();
     }
 
-    QFont fonteDoControle() const override { return q.font(); }
+    // The container's font: the control's own font carries the Font property.
+    QFont fonteDoControle() const override
+    {
+        return q.parentWidget() ? q.parentWidget()->font() : QApplication::font(&q);
+    }
 
 private:
     Lintra& q;
@@ -277,10 +282,6 @@ bool Lintra::Enabled() const
 {
     return m_nucleo->Enabled();
 }
-void Lintra::setEnabled(bool v)
-{
-    m_nucleo->setEnabled(v);
-}
 QString Lintra::Text() const
 {
     return m_nucleo->Text();
@@ -332,10 +333,6 @@ void Lintra::setSelectAll(bool v)
 QFont Lintra::Font() const
 {
     return m_nucleo->Font();
-}
-void Lintra::setFont(const QFont& v)
-{
-    m_nucleo->setFont(v);
 }
 bool Lintra::Numeric() const
 {
@@ -425,6 +422,18 @@ void Lintra::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     if (m_nucleo)
         m_nucleo->layout();
+}
+
+void Lintra::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The core's own writes come back here too; it has already noted those.
+    if (!m_nucleo || m_txtMain->aplicandoNoControle() || m_txtMulti->aplicandoNoControle())
+        return;
+    if (e->type() == QEvent::EnabledChange)
+        m_nucleo->setEnabled(isEnabled());
+    else if (e->type() == QEvent::FontChange)
+        m_nucleo->setFont(font());
 }
 
 } // namespace Lintra

@@ -21,8 +21,8 @@ class LintraCore;
 // A thin shell around two inner boxes, a single-line and a multi-line one, of which one is
 // shown at a time. Setters raise Com::ErroCom and then leave the old value in place.
 //
-// setEnabled and setFont act on the inner box, as the properties Enabled and Font do; they
-// hide QWidget's functions of the same names on purpose (the control itself stays enabled).
+// Enabled and Font are the control's own QWidget state, which the inner boxes inherit:
+// they are written through QWidget::setEnabled / setFont, and changeEvent tells the core.
 class LINTRA_EXPORT Lintra : public QWidget
 {
     Q_OBJECT
@@ -109,7 +109,6 @@ public:
     int MaxLength() const;
     void setMaxLength(int n);
     bool Enabled() const;
-    void setEnabled(bool b);
     QString Text() const;
     void setText(const QString& s);
     bool Locked() const;
@@ -125,7 +124,6 @@ public:
     bool SelectAll() const;
     void setSelectAll(bool b);
     QFont Font() const;
-    void setFont(const QFont& f);
     bool Numeric() const;
     void setNumeric(bool b);
     QString DecimalPoint() const;
@@ -174,6 +172,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     class Anfitriao;

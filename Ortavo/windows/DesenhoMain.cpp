@@ -1,5 +1,7 @@
 #include "DesenhoMain.h"
 
+#include "ImagemNaRazao.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,15 +37,15 @@ void teclado(QPainter& p, double topo, bool realce)
 
 } // namespace
 
-QImage DesenhoMain::fundo(QSize tamanho)
+QImage DesenhoMain::fundo(QSize tamanho, qreal razao)
 {
-    QImage img(tamanho, QImage::Format_ARGB32_Premultiplied);
+    QImage img = imagemNaRazao(tamanho, razao);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient grad(0, 0, 0, tamanho.height());
     grad.setColorAt(0, QColor(0xE9, 0xEE, 0xF4));
     grad.setColorAt(1, QColor(0xC9, 0xD3, 0xDF));
-    p.fillRect(img.rect(), grad);
+    p.fillRect(QRect(QPoint(), tamanho), grad);
 
     // A faint home row under the buttons, F and J with their bumps.
     const QString linha = QStringLiteral("ASDFGHJKLÇ");
@@ -82,9 +84,9 @@ QImage DesenhoMain::fundo(QSize tamanho)
     return img;
 }
 
-QImage DesenhoMain::icone(Icone qual)
+QImage DesenhoMain::icone(Icone qual, qreal razao)
 {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage img = imagemNaRazao(QSize(32, 32), razao);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -12,9 +12,11 @@ class DesenhoMain
 public:
     enum Icone { Digitacao, Teclado, Musical, PosDedos, Usuarios, Config, Ajuda, Sobre };
 
-    static QImage fundo(QSize tamanho);
+    // Both are painted at a device pixel ratio (the screen's): the image's own ratio is set and
+    // its pixels are the logical size times it.
+    static QImage fundo(QSize tamanho, qreal razao = 1);
     // 32 x 32.
-    static QImage icone(Icone qual);
+    static QImage icone(Icone qual, qreal razao = 1);
 };
 
 } // namespace Ortavo

@@ -1,5 +1,7 @@
 #include "DesenhoPosDedos.h"
 
+#include "ImagemNaRazao.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -402,9 +404,9 @@ QRectF DesenhoPosDedos::retangulo(int posicao, const QString& tecla)
     return t ? t->ret : QRectF();
 }
 
-QImage DesenhoPosDedos::desenhar(int posicao)
+QImage DesenhoPosDedos::desenhar(int posicao, qreal razao)
 {
-    QImage img(kLargura, kAltura, QImage::Format_ARGB32_Premultiplied);
+    QImage img = imagemNaRazao(QSize(kLargura, kAltura), razao);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -540,9 +542,9 @@ QImage DesenhoPosDedos::desenhar(int posicao)
     return img;
 }
 
-QImage DesenhoPosDedos::miniatura(int posicao)
+QImage DesenhoPosDedos::miniatura(int posicao, qreal razao)
 {
-    QImage img(28, 20, QImage::Format_ARGB32_Premultiplied);
+    QImage img = imagemNaRazao(QSize(28, 20), razao);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(QColor(0x2B, 0x2F, 0x36));

@@ -30,9 +30,11 @@ public:
     static constexpr int kAltura = 400;
     static constexpr int kPosicoes = 5;
 
-    static QImage desenhar(int posicao);
+    // Painted at a device pixel ratio (the screen's), so a scaled screen gets every pixel;
+    // the image's own ratio is set and its size in pixels is the logical size times it.
+    static QImage desenhar(int posicao, qreal razao = 1);
     // A small picture for the button of the position.
-    static QImage miniatura(int posicao);
+    static QImage miniatura(int posicao, qreal razao = 1);
 
     // The finger that strikes the key in that picture; Nenhum when its key is not coloured
     // there (another row) or the picture does not show the key.

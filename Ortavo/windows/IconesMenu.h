@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace Ortavo {
@@ -21,8 +22,10 @@ public:
     // does a folder whose own icons lack them. Unreadable files are skipped.
     static QHash<QString, QIcon> carregar(const QString& pastaSkin);
 
-    // The default entry icons, 16 x 16.
-    static QImage desenharPadrao(bool selecionado);
+    // The default entry icons, drawn at `lado` pixels (the design is 16 x 16).
+    static QImage desenharPadrao(bool selecionado, int lado = 16);
+    // The sizes the defaults come in, so that scaled screens get sharp ones; 16 first.
+    static QList<int> ladosPadrao() { return {16, 24, 32, 48}; }
 };
 
 } // namespace Ortavo

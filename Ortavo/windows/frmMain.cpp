@@ -100,7 +100,7 @@ frmMain::frmMain(QWidget* pai)
 
     m_imgFundo->setObjectName(QStringLiteral("imgFundo"));
     m_imgFundo->setGeometry(rect());
-    m_imgFundo->setPixmap(QPixmap::fromImage(DesenhoMain::fundo(size())));
+    m_imgFundo->setPixmap(QPixmap::fromImage(DesenhoMain::fundo(size(), devicePixelRatioF())));
     m_imgFundo->lower();
 
     m_menu->setObjectName(QStringLiteral("MyMenu"));
@@ -146,7 +146,8 @@ Clavet::CommandButton* frmMain::criarBotao(const char* nome, const QString& lege
     auto* b = new Clavet::CommandButton(this);
     b->setObjectName(QString::fromLatin1(nome));
     b->setCaption(legenda);
-    b->setPicture(QPixmap::fromImage(DesenhoMain::icone(DesenhoMain::Icone(icone))));
+    b->setPicture(
+        QPixmap::fromImage(DesenhoMain::icone(DesenhoMain::Icone(icone), devicePixelRatioF())));
     b->setGeometry(esquerda + (i % 4) * (largura + espaco), topo + (i / 4) * (altura + espaco),
                    largura, altura);
     ArranjoBotao::figuraSobreLegenda(b, 6);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QWindow>
 
 namespace Ortavo {
 
@@ -45,24 +46,44 @@ frmPosDedos::frmPosDedos(QWidget* pai) : QWidget(pai), m_label(new QLabel(this))
         botao->setObjectName(QStringLiteral("cmdPosDedo"));
         botao->setProperty("Index", i);
         botao->setCaption(QString::fromUtf16(kLegendas[i]));
-        botao->setPicture(QPixmap::fromImage(DesenhoPosDedos::miniatura(i)));
         botao->setGeometry(px(kLeftBotoes[i]), px(kTopoBotoes), px(kLarguraBotao),
                            px(kAlturaBotao));
-        ArranjoBotao::figuraSobreLegenda(botao, 4);
         connect(botao, &Clavet::CommandButton::Click, this, [this, i] { cmdPosDedo_Click(i); });
         m_botoes << botao;
 
         auto* figura = new QLabel(this);
         figura->setObjectName(QStringLiteral("picPosDedo"));
         figura->setProperty("Index", i);
-        figura->setPixmap(QPixmap::fromImage(DesenhoPosDedos::desenhar(i)));
         figura->resize(DesenhoPosDedos::kLargura, DesenhoPosDedos::kAltura);
         figura->setAccessibleName(QString::fromUtf16(kLegendas[i]));
         figura->hide();
         m_figuras << figura;
     }
+    desenharFiguras();
+    for (Clavet::CommandButton* botao : std::as_const(m_botoes))
+        ArranjoBotao::figuraSobreLegenda(botao, 4); // around the picture's size
     setFixedSize(px(kLeftBotoes[4] + kLarguraBotao + 165),
                  px(kTopoFigura) + DesenhoPosDedos::kAltura + px(165));
+}
+
+void frmPosDedos::desenharFiguras()
+{
+    const qreal razao = devicePixelRatioF();
+    for (int i = 0; i < m_figuras.size(); ++i) {
+        m_botoes[i]->setPicture(QPixmap::fromImage(DesenhoPosDedos::miniatura(i, razao)));
+        m_figuras[i]->setPixmap(QPixmap::fromImage(DesenhoPosDedos::desenhar(i, razao)));
+    }
+}
+
+void frmPosDedos::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // A screen of another scale gets the pictures painted again at its ratio.
+    if (QWindow* janela = windowHandle())
+        connect(janela, &QWindow::screenChanged, this, &frmPosDedos::desenharFiguras,
+                Qt::UniqueConnection);
+    if (!qFuzzyCompare(m_figuras.first()->pixmap().devicePixelRatio(), devicePixelRatioF()))
+        desenharFiguras();
 }
 
 frmPosDedos::~frmPosDedos() = default;

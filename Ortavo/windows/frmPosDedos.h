@@ -31,8 +31,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    // Pictures and button faces at the screen's device pixel ratio.
+    void desenharFiguras();
+
     QLabel* m_label;
     QList<Clavet::CommandButton*> m_botoes;
     QList<QLabel*> m_figuras;

@@ -3,6 +3,7 @@
 #include <Marquel/cCheckBox.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,57 @@ TEST(cCheckBox, EveryGlyphIsInTheResources)
         }
         EXPECT_TRUE(cCheckBox::glifo(QStringLiteral("1_%1").arg(linha + 2)).isNull());
     }
+}
+
+TEST(cCheckBox, EveryGlyphHasATwiceAsFineOneForScaledScreens)
+{
+    for (int linha : {2000, 2100, 2200, 2300}) {
+        for (int tipo : {0, 1}) {
+            for (int v = 0; v <= 2 - tipo; ++v) {
+                const QString nome = QStringLiteral("%1_%2").arg(tipo).arg(linha + v);
+                const QPixmap um = cCheckBox::glifo(nome);
+                const QPixmap dois = cCheckBox::glifo(nome, 2);
+                EXPECT_EQ(dois.devicePixelRatio(), 2) << nome.toStdString();
+                EXPECT_EQ(dois.size(), um.size() * 2) << nome.toStdString();
+                EXPECT_EQ(dois.deviceIndependentSize(), QSizeF(um.size())) << nome.toStdString();
+                EXPECT_EQ(cCheckBox::glifo(nome, 1.5).devicePixelRatio(), 2);
+            }
+        }
+    }
+    EXPECT_TRUE(cCheckBox::glifo(QStringLiteral("1_2102"), 2).isNull());
+}
+
+TEST(cCheckBox, TheFineGlyphKeepsTheFrameAndTheMarkSharp)
+{
+    // The ticked box: its frame and the tick cover exactly two device pixels per glyph pixel.
+    const QImage um =
+        cCheckBox::glifo(QStringLiteral("0_2101")).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dois = cCheckBox::glifo(QStringLiteral("0_2101"), 2)
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const QRgb moldura = um.pixel(6, 0);
+    const QRgb marca = um.pixel(5, 8);
+    ASSERT_NE(moldura, um.pixel(6, 1));
+    for (int y = 0; y < 26; ++y) {
+        EXPECT_EQ(dois.pixel(0, y), moldura) << y;
+        EXPECT_EQ(dois.pixel(1, y), moldura) << y;
+        if (y >= 2 && y < 24) {
+            EXPECT_NE(dois.pixel(2, y), moldura) << y; // the frame is one glyph pixel wide
+        }
+        EXPECT_EQ(dois.pixel(25, y), moldura) << y;
+    }
+    // Every tick pixel is a full 2 x 2 block of the tick's colour.
+    int marcas = 0;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) {
+            if (um.pixel(x, y) != marca)
+                continue;
+            ++marcas;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    EXPECT_EQ(dois.pixel(2 * x + dx, 2 * y + dy), marca) << x << "," << y;
+        }
+    EXPECT_EQ(marcas, 21); // seven columns of three
 }
 
 TEST(cCheckBox, GlyphPlace)
@@ -115,6 +167,24 @@ TEST(cCheckBox, StateFollowsHoverPressAndLeave)
     m->setEnabled(false);
     EXPECT_TRUE(m->desenho().desabilitado());
     EXPECT_EQ(glifoPintado(m), QStringLiteral("1_2000"));
+}
+
+TEST(cCheckBox, HoverComesWithTheEnterEventAndGoesWithTheLeaveEvent)
+{
+    QWidget janela;
+    auto* m = new Marquel::Marquel(&janela);
+    m->setValue(true);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    const QPointF onde(40, 10);
+    QEnterEvent entra(onde, onde, m->mapToGlobal(onde));
+    QApplication::sendEvent(m, &entra);
+    EXPECT_TRUE(m->desenho().hover());
+    EXPECT_EQ(glifoPintado(m), QStringLiteral("0_2201"));
+    QEvent sai(QEvent::Leave);
+    QApplication::sendEvent(m, &sai);
+    EXPECT_FALSE(m->desenho().hover());
+    EXPECT_EQ(glifoPintado(m), QStringLiteral("0_2101"));
 }
 
 TEST(cCheckBox, FocusIsKeptWithoutChangingTheGlyph)

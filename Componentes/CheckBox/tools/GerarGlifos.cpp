@@ -1,4 +1,5 @@
-// Paints the check and option box glyphs into PNG files (run by hand; the PNGs are kept).
+// Paints the check and option box glyphs into PNG files (run by hand; the PNGs are kept),
+// each at its size and twice that ("@2x", for scaled screens).
 // Usage: gerar_glifos <output folder>
 #include <QGuiApplication>
 #include <QImage>
@@ -32,47 +33,57 @@ Cores cores(Linha l)
     }
 }
 
-void tique(QImage& img, const QColor& cor)
+// The drawing is in glyph pixels; at scale 2 each one is two device pixels wide.
+QImage imagem(int lado, int escala, QImage::Format formato)
+{
+    QImage img(lado * escala, lado * escala, formato);
+    img.setDevicePixelRatio(escala);
+    return img;
+}
+
+// A one-pixel ring from (x, y) to (x + lado - 1, y + lado - 1).
+void contorno(QPainter& p, int x, int y, int lado, const QColor& cor)
+{
+    p.fillRect(x, y, lado, 1, cor);
+    p.fillRect(x, y + lado - 1, lado, 1, cor);
+    p.fillRect(x, y, 1, lado, cor);
+    p.fillRect(x + lado - 1, y, 1, lado, cor);
+}
+
+void tique(QPainter& p, const QColor& cor)
 {
     // A thick check mark: three rows per column, down then up.
     const int colunas[][2] = {{3, 5}, {4, 6}, {5, 7}, {6, 6}, {7, 5}, {8, 4}, {9, 3}};
     for (const auto& c : colunas)
-        for (int y = c[1]; y < c[1] + 3; ++y)
-            img.setPixelColor(c[0], y, cor);
+        p.fillRect(c[0], c[1], 1, 3, cor);
 }
 
-QImage caixa(Linha l, int valor)
+QImage caixa(Linha l, int valor, int escala)
 {
     const Cores c = cores(l);
-    QImage img(13, 13, QImage::Format_RGB32);
+    QImage img = imagem(13, escala, QImage::Format_RGB32);
     QPainter p(&img);
     QLinearGradient fundo(1, 1, 11, 11);
     fundo.setColorAt(0, c.escuro);
     fundo.setColorAt(1, c.claro);
-    p.fillRect(img.rect(), fundo);
-    p.setPen(c.moldura);
-    p.drawRect(0, 0, 12, 12);
+    p.fillRect(QRect(0, 0, 13, 13), fundo);
+    contorno(p, 0, 0, 13, c.moldura);
     if (l == Linha::Realce) {
-        p.setPen(QColor(248, 179, 48));
-        p.drawRect(1, 1, 10, 10);
-        p.setPen(QColor(254, 223, 154));
-        p.drawRect(2, 2, 8, 8);
+        contorno(p, 1, 1, 11, QColor(248, 179, 48));
+        contorno(p, 2, 2, 9, QColor(254, 223, 154));
     }
-    p.end();
     if (valor == 1)
-        tique(img, c.marca);
+        tique(p, c.marca);
     else if (valor == 2)
-        for (int y = 4; y <= 8; ++y)
-            for (int x = 4; x <= 8; ++x)
-                img.setPixelColor(x, y, c.marca);
+        p.fillRect(4, 4, 5, 5, c.marca);
     return img;
 }
 
-QImage opcao(Linha l, int valor)
+QImage opcao(Linha l, int valor, int escala)
 {
     const Cores c = cores(l);
     // Only the top-left 13 x 13 pixels are shown; outside the ring stays see-through.
-    QImage img(15, 15, QImage::Format_ARGB32);
+    QImage img = imagem(15, escala, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,11 +125,17 @@ int main(int argc, char** argv)
                                             {2200, Linha::Realce},
                                             {2300, Linha::Pressionada}};
     bool ok = true;
-    for (const auto& [base, linha] : linhas) {
-        for (int v = 0; v <= 2; ++v)
-            ok &= caixa(linha, v).save(QStringLiteral("%1/0_%2.png").arg(pasta).arg(base + v));
-        for (int v = 0; v <= 1; ++v)
-            ok &= opcao(linha, v).save(QStringLiteral("%1/1_%2.png").arg(pasta).arg(base + v));
+    for (const int escala : {1, 2}) {
+        const QString sufixo = escala == 1 ? QString() : QStringLiteral("@%1x").arg(escala);
+        const auto nome = [&](int tipo, int codigo) {
+            return QStringLiteral("%1/%2_%3%4.png").arg(pasta).arg(tipo).arg(codigo).arg(sufixo);
+        };
+        for (const auto& [base, linha] : linhas) {
+            for (int v = 0; v <= 2; ++v)
+                ok &= caixa(linha, v, escala).save(nome(0, base + v));
+            for (int v = 0; v <= 1; ++v)
+                ok &= opcao(linha, v, escala).save(nome(1, base + v));
+        }
     }
     return ok ? 0 : 1;
 }

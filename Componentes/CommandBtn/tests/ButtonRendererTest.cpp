@@ -1,5 +1,7 @@
 #include <Clavet/ButtonRenderer.h>
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using Clavet::ButtonLook;
@@ -269,4 +271,98 @@ TEST(ButtonRenderer, WindowRegionLeavesOutTheFourCorners)
              {QPoint(1, 0), QPoint(0, 1), QPoint(w - 2, h - 1), QPoint(w - 1, h - 2)})
             EXPECT_TRUE(r.contains(p));
     }
+}
+
+TEST(ButtonRenderer, AtRatioTwoEachPixelOfTheFaceIsTwoByTwoDevicePixels)
+{
+    const struct
+    {
+        const char* estado;
+        bool enabled, pressionado, hover, foco;
+    } estados[] = {{"normal", true, false, false, false},
+                   {"hover", true, false, true, false},
+                   {"focus", true, false, false, true},
+                   {"pressed", true, true, false, false},
+                   {"disabled", false, false, false, false}};
+    for (const auto& e : estados) {
+        ButtonLook l = aparencia(75, 23);
+        l.enabled = e.enabled;
+        l.pressionado = e.pressionado;
+        l.hover = e.hover;
+        l.foco = e.foco;
+        const QImage um = ButtonRenderer().render(l);
+        l.razao = 2;
+        const QImage dois = ButtonRenderer().render(l);
+        ASSERT_EQ(dois.devicePixelRatio(), 2) << e.estado;
+        ASSERT_EQ(dois.size(), QSize(150, 46)) << e.estado;
+        EXPECT_EQ(dois.deviceIndependentSize(), QSizeF(75, 23)) << e.estado;
+        // No blending: the one-pixel frame is exactly two device pixels of its own colour.
+        int diferentes = 0;
+        for (int y = 0; y < dois.height(); ++y)
+            for (int x = 0; x < dois.width(); ++x)
+                diferentes += dois.pixel(x, y) != um.pixel(x / 2, y / 2);
+        EXPECT_EQ(diferentes, 0) << e.estado;
+        EXPECT_EQ(em(dois, 20, 0), em(um, 10, 0)) << e.estado;
+        EXPECT_EQ(em(dois, 20, 1), em(um, 10, 0)) << e.estado;
+        EXPECT_NE(em(dois, 20, 2), em(um, 10, 0)) << e.estado;
+    }
+}
+
+TEST(ButtonRenderer, AtRatioOneAndAHalfTheFaceKeepsItsOwnColoursOnly)
+{
+    ButtonLook l = aparencia(75, 23);
+    l.hover = true;
+    const QImage um = ButtonRenderer().render(l);
+    QSet<QRgb> cores;
+    for (int y = 0; y < um.height(); ++y)
+        for (int x = 0; x < um.width(); ++x)
+            cores.insert(um.pixel(x, y));
+    l.razao = 1.5;
+    const QImage img = ButtonRenderer().render(l);
+    EXPECT_EQ(img.devicePixelRatio(), 1.5);
+    EXPECT_EQ(img.size(), QSize(113, 35));
+    int mesclados = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            mesclados += !cores.contains(img.pixel(x, y));
+    EXPECT_EQ(mesclados, 0);
+}
+
+TEST(ButtonRenderer, AtRatioTwoTheCaptionIsDrawnAtTheFullResolution)
+{
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(12);
+    ButtonLook l = aparencia(120, 40);
+    l.caption = QStringLiteral("Abc");
+    l.font = fonte;
+    l.foreColor = QColor(200, 0, 0);
+    l.faceType = 1;
+    l.faceColor = Qt::white;
+    const QImage um = ButtonRenderer().render(l);
+    l.razao = 2;
+    const QImage dois = ButtonRenderer().render(l);
+    // Inside the frame only the caption differs from the face. Where it is, a picture blown
+    // up from the small one would have equal 2 x 2 blocks.
+    const QRgb branco = QColor(Qt::white).rgb();
+    QRect texto1, texto2;
+    for (int y = 4; y < um.height() - 4; ++y)
+        for (int x = 4; x < um.width() - 4; ++x)
+            if (um.pixel(x, y) != branco)
+                texto1 |= QRect(x, y, 1, 1);
+    int blocosMistos = 0;
+    for (int y = 8; y < dois.height() - 8; y += 2)
+        for (int x = 8; x < dois.width() - 8; x += 2) {
+            const QRgb p = dois.pixel(x, y);
+            blocosMistos += p != dois.pixel(x + 1, y) || p != dois.pixel(x, y + 1) ||
+                            p != dois.pixel(x + 1, y + 1);
+            for (const QPoint q :
+                 {QPoint(x, y), QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)})
+                if (dois.pixel(q) != branco)
+                    texto2 |= QRect(q, QSize(1, 1));
+        }
+    EXPECT_GT(blocosMistos, 20);
+    // The same place in logical units.
+    ASSERT_FALSE(texto1.isEmpty());
+    EXPECT_NEAR(texto2.center().x() / 2.0, texto1.center().x(), 1.5);
+    EXPECT_NEAR(texto2.center().y() / 2.0, texto1.center().y(), 1.5);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 #include <QSignalSpy>
@@ -124,6 +125,43 @@ TEST_F(Janela, HoverEndsWhenTheCursorLeavesTheWindow)
     QCursor::setPos(janela.mapToGlobal(QPoint(2000, 2000)));
     EXPECT_TRUE(fora.count() == 1 || fora.wait(2000));
     EXPECT_FALSE(b->emHover());
+}
+
+TEST_F(Janela, HoverComesWithTheEnterEventAndGoesWithTheLeaveEvent)
+{
+    CommandButton* b = botoes[0];
+    const auto entrar = [&](QPointF onde) {
+        QEnterEvent e(onde, onde, b->mapToGlobal(onde));
+        QApplication::sendEvent(b, &e);
+    };
+    const auto sair = [&] {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(b, &e);
+    };
+    entrar(QPointF(20, 20));
+    EXPECT_TRUE(b->emHover());
+    EXPECT_EQ(pixel(b, 5, 1), QColor(255, 240, 207)); // hover border
+    EXPECT_EQ(registro.tirar(), QStringList({"MouseIn", "MouseOver"}));
+    sair();
+    EXPECT_FALSE(b->emHover());
+    EXPECT_EQ(registro.tirar(), QStringList({"MouseOut"}));
+    sair();
+    EXPECT_TRUE(registro.tirar().isEmpty()); // no stay, nothing to end
+
+    // The cut-off corner is no part of the button.
+    entrar(QPointF(0, 0));
+    EXPECT_FALSE(b->emHover());
+    EXPECT_TRUE(registro.tirar().isEmpty());
+
+    // Disabling ends a stay at once; a disabled button is never hovered.
+    entrar(QPointF(20, 20));
+    registro.tirar();
+    b->setEnabled(false);
+    EXPECT_FALSE(b->emHover());
+    EXPECT_TRUE(registro.tirar().contains("MouseOut")); // beside the LostFocus
+    entrar(QPointF(20, 20));
+    EXPECT_FALSE(b->emHover());
+    EXPECT_TRUE(registro.tirar().isEmpty());
 }
 
 TEST_F(Janela, DragThenMoveRaisesMouseOverButNotMouseIn)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -197,6 +198,64 @@ TEST_F(FechoraJanelaTest, PropriedadesNaCaixa)
             controle->setText(QString());
         },
         Com::ErroCom);
+}
+
+TEST_F(FechoraJanelaTest, HabilitadoSegueOWidgetEOPai)
+{
+    const auto emPasso = [&](bool esperado) {
+        EXPECT_EQ(controle->Enabled(), esperado);
+        EXPECT_EQ(controle->estado().Enabled(), esperado);
+        EXPECT_EQ(controle->isEnabled(), esperado);
+        EXPECT_EQ(caixa()->isEnabled(), esperado);
+    };
+    janela.setEnabled(false);
+    emPasso(false);
+    janela.setEnabled(true);
+    emPasso(true);
+
+    // Through a QWidget pointer, a connection to QWidget's slot and the property by name.
+    QWidget* comoWidget = controle;
+    comoWidget->setEnabled(false);
+    emPasso(false);
+    QCheckBox chave;
+    QObject::connect(&chave, &QCheckBox::toggled, controle, &QWidget::setEnabled);
+    chave.setChecked(true);
+    emPasso(true);
+    ASSERT_TRUE(controle->setProperty("Enabled", false));
+    emPasso(false);
+    ASSERT_TRUE(controle->setProperty("Enabled", true));
+    emPasso(true);
+
+    // What a bag says reaches the widget, and a widget call undoes it.
+    Com::PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("Enabled"), false, true);
+    controle->ReadProperties(bag);
+    emPasso(false);
+    comoWidget->setEnabled(true);
+    emPasso(true);
+    Com::PropertyBag escrito;
+    controle->WriteProperties(escrito);
+    EXPECT_FALSE(escrito.contem(QStringLiteral("Enabled")));
+
+    // A control made inside a disabled container starts disabled.
+    janela.setEnabled(false);
+    Fechora::Fechora dentro(&janela);
+    EXPECT_FALSE(dentro.Enabled());
+    janela.setEnabled(true);
+    EXPECT_TRUE(dentro.Enabled());
+}
+
+TEST_F(FechoraJanelaTest, FonteDoWidgetChegaACaixa)
+{
+    const QFont fonte(QStringLiteral("DejaVu Serif"), 15, QFont::Bold);
+    QWidget* comoWidget = controle;
+    comoWidget->setFont(fonte);
+    EXPECT_EQ(caixa()->font().family(), fonte.family());
+    EXPECT_EQ(caixa()->font().pointSize(), 15);
+    const QFont doPai(QStringLiteral("DejaVu Sans Mono"), 9);
+    comoWidget->setFont(QFont());
+    janela.setFont(doPai);
+    EXPECT_EQ(caixa()->font().family(), doPai.family());
 }
 
 TEST_F(FechoraJanelaTest, TamanhoMinimo)

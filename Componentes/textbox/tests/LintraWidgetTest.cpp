@@ -5,6 +5,7 @@
 #include <Testes/TestSupport.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QLabel>
@@ -144,7 +145,106 @@ TEST(LintraWidget, MultiLineSwitchKeepsTextAndSettings)
     EXPECT_EQ(main->font().family(), fonte.family());
     EXPECT_TRUE(main->font().bold());
     EXPECT_EQ(main->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
-    EXPECT_TRUE(l.isEnabled()); // the control itself stays enabled
+    EXPECT_FALSE(l.isEnabled()); // Enabled is the control's own state, which the boxes inherit
+}
+
+TEST(LintraWidget, EnabledFollowsQWidgetAndTheParent)
+{
+    QWidget pai;
+    auto* l = new Controle(&pai);
+    QStringList nomes;
+    QObject::connect(l, &Controle::propriedadeAlterada, [&](const QString& n) { nomes << n; });
+    // Each change is also told to the container.
+    const auto emPasso = [&](bool esperado) {
+        EXPECT_EQ(l->Enabled(), esperado);
+        EXPECT_EQ(l->nucleo().Enabled(), esperado);
+        EXPECT_EQ(l->isEnabled(), esperado);
+        EXPECT_EQ(l->caixaAtiva()->isEnabled(), esperado);
+        EXPECT_TRUE(nomes.contains("Enabled"));
+        nomes.clear();
+    };
+
+    pai.setEnabled(false);
+    EXPECT_EQ(nomes, QStringList{"Enabled"}); // once
+    emPasso(false);
+    pai.setEnabled(true);
+    emPasso(true);
+
+    // Through a QWidget pointer, a connection to QWidget's slot and the property by name.
+    QWidget* comoWidget = l;
+    comoWidget->setEnabled(false);
+    emPasso(false);
+    QCheckBox chave;
+    chave.setChecked(false);
+    QObject::connect(&chave, &QCheckBox::toggled, l, &QWidget::setEnabled);
+    chave.setChecked(true);
+    emPasso(true);
+    ASSERT_TRUE(l->setProperty("Enabled", false));
+    emPasso(false);
+
+    // The other box takes the state over and gives it back: nothing stays disabled.
+    l->setMultiLine(true);
+    emPasso(false);
+    comoWidget->setEnabled(true);
+    emPasso(true);
+    l->setMultiLine(false);
+    emPasso(true);
+}
+
+TEST(LintraWidget, EnabledAndFontFromTheBagReachTheWidget)
+{
+    Controle a;
+    const QFont fonte(QStringLiteral("DejaVu Serif"), 15, QFont::Bold);
+    static_cast<QWidget&>(a).setFont(fonte);
+    static_cast<QWidget&>(a).setEnabled(false);
+    Com::PropertyBag bag;
+    a.WriteProperties(bag);
+
+    QWidget pai;
+    auto* b = new Controle(&pai);
+    b->ReadProperties(bag);
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->font().family(), fonte.family());
+    EXPECT_EQ(b->Font().pointSize(), 15);
+    // A widget call undoes what was read, and the core sees it.
+    b->setEnabled(true);
+    EXPECT_TRUE(b->Enabled());
+    EXPECT_TRUE(b->caixaAtiva()->isEnabled());
+    // The container's font no longer reaches a control that has its own.
+    pai.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 8));
+    EXPECT_EQ(b->Font().family(), fonte.family());
+}
+
+TEST(LintraWidget, FontFollowsQWidgetAndTheParent)
+{
+    QWidget pai;
+    auto* l = new Controle(&pai);
+    QStringList nomes;
+    QObject::connect(l, &Controle::propriedadeAlterada, [&](const QString& n) { nomes << n; });
+
+    // A control without a font of its own follows its container, and that is no setting.
+    const QFont doPai(QStringLiteral("DejaVu Sans Mono"), 11);
+    pai.setFont(doPai);
+    EXPECT_EQ(l->Font().family(), doPai.family());
+    EXPECT_EQ(l->caixaAtiva()->font().family(), doPai.family());
+    Com::PropertyBag semFonte;
+    l->WriteProperties(semFonte);
+    EXPECT_FALSE(semFonte.contem(QStringLiteral("Font")));
+
+    const QFont propria(QStringLiteral("DejaVu Serif"), 14, QFont::Bold);
+    QWidget* comoWidget = l;
+    comoWidget->setFont(propria);
+    EXPECT_EQ(l->Font(), l->font());
+    EXPECT_EQ(l->Font().family(), propria.family());
+    EXPECT_EQ(l->nucleo().Font().pointSize(), 14);
+    EXPECT_EQ(l->caixaAtiva()->font().family(), propria.family());
+    EXPECT_TRUE(nomes.contains("Font"));
+    l->setMultiLine(true);
+    EXPECT_EQ(l->caixaAtiva()->font().family(), propria.family());
+    Com::PropertyBag comFonte;
+    l->WriteProperties(comFonte);
+    EXPECT_EQ(comFonte.ReadProperty(QStringLiteral("Font")).value<QFont>().family(),
+              propria.family());
 }
 
 TEST(LintraWidget, EnterMovesToTheNextField)

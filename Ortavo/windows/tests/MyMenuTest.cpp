@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -402,6 +403,64 @@ TEST(IconesMenu, TheSkinsOwnIconsComeByFileNameAndBadFilesAreSkipped)
     // The selected default was not in the folder: it comes from memory, nothing is written.
     EXPECT_FALSE(icones.value("img_treemenuimagesel").isNull());
     EXPECT_FALSE(QFile::exists(skin.filePath("img_treemenuimagesel.ico")));
+}
+
+TEST(IconesMenu, TheDefaultsComeInSeveralSizesEachDrawnSharp)
+{
+    for (const bool sel : {false, true}) {
+        SCOPED_TRACE(sel);
+        const QImage um = IconesMenu::desenharPadrao(sel).convertToFormat(QImage::Format_ARGB32);
+        const QImage dois =
+            IconesMenu::desenharPadrao(sel, 32).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(dois.size(), QSize(32, 32));
+        // The one-pixel outline of the key (column 1) is two pixels at twice the size, with
+        // nothing blurred to either side.
+        const QRgb borda = um.pixel(1, 8), fundo = um.pixel(2, 8);
+        EXPECT_EQ(qAlpha(um.pixel(0, 8)), 0);
+        EXPECT_EQ(qAlpha(borda), 255);
+        EXPECT_NE(borda, fundo);
+        for (const int y : {16, 17}) {
+            EXPECT_EQ(qAlpha(dois.pixel(1, y)), 0);
+            EXPECT_EQ(dois.pixel(2, y), borda);
+            EXPECT_EQ(dois.pixel(3, y), borda);
+            EXPECT_EQ(dois.pixel(4, y), fundo);
+        }
+    }
+
+    QTemporaryDir skin;
+    const auto icones = IconesMenu::carregar(skin.path());
+    for (const QString& chave : {IconesMenu::kPadrao, IconesMenu::kPadraoSelecionado}) {
+        SCOPED_TRACE(chave.toStdString());
+        // A scaled screen gets the picture drawn at its size, not a blown-up small one.
+        const QPixmap p = icones.value(chave).pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(p.size(), QSize(32, 32));
+        EXPECT_EQ(p.devicePixelRatio(), 2);
+        const bool sel = chave == IconesMenu::kPadraoSelecionado;
+        const QImage esperado =
+            IconesMenu::desenharPadrao(sel, 32).convertToFormat(QImage::Format_ARGB32);
+        const QImage lido = p.toImage().convertToFormat(QImage::Format_ARGB32);
+        int opacos = 0, diferentes = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (qAlpha(esperado.pixel(x, y)) == 255) {
+                    ++opacos;
+                    diferentes += lido.pixel(x, y) != esperado.pixel(x, y);
+                }
+        EXPECT_GT(opacos, 500);
+        EXPECT_EQ(diferentes, 0);
+
+        // The file written holds every size, the small one first.
+        QImageReader leitor(skin.filePath(chave + ".ico"));
+        ASSERT_EQ(leitor.imageCount(), IconesMenu::ladosPadrao().size());
+        for (const int lado : IconesMenu::ladosPadrao()) {
+            const QImage imagem = leitor.read().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(imagem.size(), QSize(lado, lado));
+            const QImage pintado =
+                IconesMenu::desenharPadrao(sel, lado).convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(imagem.pixel(lado / 2, lado / 2), pintado.pixel(lado / 2, lado / 2));
+            leitor.jumpToNextImage();
+        }
+    }
 }
 
 TEST(MyMenu, TheBarShowsTheSkinsPictureStretched)

@@ -152,3 +152,54 @@ TEST(PosDedos, NoHandHidesTheCaptionOfAKey)
         }
     }
 }
+
+TEST(PosDedos, AtRatioTwoThePicturesHaveTwiceThePixelsAndStaySharp)
+{
+    using D = DesenhoPosDedos;
+    const QRgb branco = qRgb(255, 255, 255), moldura = qRgb(0xB4, 0xBA, 0xC4),
+               corpo = qRgb(0xE4, 0xE7, 0xEC);
+    for (int posicao = 0; posicao < D::kPosicoes; ++posicao) {
+        SCOPED_TRACE(posicao);
+        const QImage um = D::desenhar(posicao);
+        const QImage dois = D::desenhar(posicao, 2);
+        EXPECT_EQ(dois.devicePixelRatio(), 2);
+        EXPECT_EQ(dois.size(), QSize(1200, 800));
+        EXPECT_EQ(dois.deviceIndependentSize(), QSizeF(600, 400));
+        // Painted at the full resolution, not blown up: the title's letters have edges finer
+        // than a 2 x 2 block.
+        int blocosMistos = 0;
+        for (int y = 16; y < 72; y += 2)
+            for (int x = 36; x < 400; x += 2)
+                blocosMistos += dois.pixel(x, y) != dois.pixel(x + 1, y) ||
+                                dois.pixel(x, y) != dois.pixel(x, y + 1);
+        EXPECT_GT(blocosMistos, 100);
+        const QImage miniatura = D::miniatura(posicao, 2);
+        EXPECT_EQ(miniatura.devicePixelRatio(), 2);
+        EXPECT_EQ(miniatura.size(), QSize(56, 40));
+        if (posicao == D::TecladoNumerico)
+            continue;
+        // The keyboard's one-pixel outline (column 17) is two device pixels, with nothing
+        // blurred into its neighbours.
+        for (int y : {100, 150, 200}) {
+            EXPECT_EQ(um.pixel(16, y), branco) << y;
+            EXPECT_EQ(um.pixel(17, y), moldura) << y;
+            EXPECT_EQ(um.pixel(18, y), corpo) << y;
+            for (int yy : {2 * y, 2 * y + 1}) {
+                EXPECT_EQ(dois.pixel(33, yy), branco) << yy;
+                EXPECT_EQ(dois.pixel(34, yy), moldura) << yy;
+                EXPECT_EQ(dois.pixel(35, yy), moldura) << yy;
+                EXPECT_EQ(dois.pixel(36, yy), corpo) << yy;
+            }
+        }
+    }
+}
+
+TEST(PosDedos, TheWindowPaintsItsPicturesAtItsOwnRatio)
+{
+    frmPosDedos janela;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(janela.picPosDedo()[i]->pixmap().devicePixelRatio(), janela.devicePixelRatioF());
+        EXPECT_EQ(janela.cmdPosDedo()[i]->Picture().devicePixelRatio(), janela.devicePixelRatioF());
+        EXPECT_EQ(janela.cmdPosDedo()[i]->Picture().deviceIndependentSize(), QSizeF(28, 20));
+    }
+}
