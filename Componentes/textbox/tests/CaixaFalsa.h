@@ -5,8 +5,6 @@
 #include <Lintra/CaixaTexto.h>
 #include <Lintra/LintraCore.h>
 
-#include <Testes/TestSupport.h>
-
 #include <QStringList>
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "CaixaFalsa.h"
+#include <Testes/TestSupport.h>
 
 #include <Lintra/Formatos.h>
 #include <Lintra/modFuncoes.h>

@@ -1,4 +1,5 @@
 #include "CaixaFalsa.h"
+#include <Testes/TestSupport.h>
 
 #include <Com/ErroCom.h>
 
