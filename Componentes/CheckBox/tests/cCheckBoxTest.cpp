@@ -3,6 +3,7 @@
 #include <Marquel/cCheckBox.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -191,6 +192,9 @@ TEST(cCheckBox, FocusIsKeptWithoutChangingTheGlyph)
 {
     QWidget janela;
     auto* m = new Marquel::Marquel(&janela);
+    // Hover comes with the enter event: keep the pointer off the window.
+    janela.move(300, 300);
+    QCursor::setPos(5, 5);
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     QApplication::setActiveWindow(&janela);
