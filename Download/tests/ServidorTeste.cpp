@@ -3,6 +3,7 @@
 #include <Trazid/Transferencia.h>
 
 #include <QEvent>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace Teste {
@@ -175,6 +176,27 @@ quint16 portaFechada()
     const quint16 porta = s.serverPort();
     s.close();
     return porta;
+}
+
+QByteArray dados(int n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        b[i] = char((i * 7 + i / 251) & 0xff);
+    return b;
+}
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+void escreverArquivo(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
 }
 
 } // namespace Teste

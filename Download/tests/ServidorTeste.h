@@ -104,4 +104,10 @@ private:
 // A port on 127.0.0.1 where nothing listens.
 quint16 portaFechada();
 
+// A body of n bytes in a fixed pattern, so a misplaced piece shows.
+QByteArray dados(int n);
+// A file's bytes, or "<ausente>" when it cannot be read.
+QByteArray lerArquivo(const QString& caminho);
+void escreverArquivo(const QString& caminho, const QByteArray& conteudo);
+
 } // namespace Teste

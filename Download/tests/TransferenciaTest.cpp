@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using Teste::dados;
+using Teste::escreverArquivo;
+using Teste::lerArquivo;
 using Teste::Pedido;
 using Teste::ServidorTeste;
 using Utilvar::Botoes;
@@ -19,27 +22,6 @@ using Utilvar::Icone;
 using Utilvar::Resposta;
 
 namespace {
-
-QByteArray dados(int n)
-{
-    QByteArray b(n, Qt::Uninitialized);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((i * 7 + i / 251) & 0xff);
-    return b;
-}
-
-QByteArray lerArquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void escreverArquivo(const QString& caminho, const QByteArray& conteudo)
-{
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(conteudo);
-}
 
 const QString CR = QStringLiteral("\r");
 
