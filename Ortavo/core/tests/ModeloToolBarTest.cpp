@@ -95,9 +95,10 @@ TEST(ModeloToolBarPosicoes, HiddenButtonsCloseUpInTableOrder)
         for (int n = 0; n < ModeloToolBar::kPosicoes; ++n) {
             const int esperado = n < int(c.acoes.size()) ? c.acoes[size_t(n)] : -1;
             EXPECT_EQ(m.acaoNa(n), esperado) << "position " << n;
-            if (esperado >= 0)
+            if (esperado >= 0) {
                 EXPECT_EQ(m.legendaNa(n),
                           QString::fromUtf8(ModeloToolBar::tabela()[size_t(esperado)].legenda));
+            }
         }
         EXPECT_EQ(m.quantidade(), int(c.acoes.size()));
     }

@@ -288,8 +288,9 @@ TEST(VisorTexto, TextInterfaceGivesTextCaretAndTypedPart)
         EXPECT_EQ(inicio, 0);
         EXPECT_EQ(fim, 3);
         EXPECT_TRUE(digitada.startsWith(QStringLiteral("color:rgb("))) << digitada.toStdString();
-        if (caso.modo == VisorTexto::Modo::Visualizador)
+        if (caso.modo == VisorTexto::Modo::Visualizador) {
             EXPECT_EQ(digitada, QStringLiteral("color:rgb(0,0,255);"));
+        }
         const QString pendente = t->attributes(3, &inicio, &fim);
         if (caso.corPendente.isEmpty()) {
             EXPECT_TRUE(pendente.isEmpty());
@@ -326,8 +327,9 @@ TEST(VisorTexto, TextInterfaceMapsCharactersToTheScreenAndBack)
         ASSERT_FALSE(r.isEmpty());
         EXPECT_TRUE(tela.contains(r));
         EXPECT_EQ(t->offsetAtPoint(r.center()), i);
-        if (i == 8) // the next line starts below the first
+        if (i == 8) { // the next line starts below the first
             EXPECT_GE(r.top(), anterior.bottom());
+        }
         anterior = r;
     }
     EXPECT_TRUE(t->characterRect(11).isNull());
