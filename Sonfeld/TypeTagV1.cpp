@@ -5,8 +5,8 @@
 #include "Reescrita.h"
 #include "TextoTag.h"
 
-#include <Vb/Cp1252.h>
 #include <Com/ErroCom.h>
+#include <Vb/Cp1252.h>
 
 namespace Sonfeld {
 

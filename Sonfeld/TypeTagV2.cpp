@@ -7,8 +7,8 @@
 #include "TextoTag.h"
 #include "TypeTagMpeg.h"
 
-#include <Vb/Cp1252.h>
 #include <Com/ErroCom.h>
+#include <Vb/Cp1252.h>
 
 #include <limits>
 
@@ -243,11 +243,17 @@ std::int64_t TypeTagV2::tamanhoTagNoInicio(LeitorArquivo& leitor, std::int64_t p
     return tamanhoCabecalho + tamanhoDeclarado(leitor, pos) + (rodape ? tamanhoCabecalho : 0);
 }
 
-std::int64_t TypeTagV2::inicioAudio(LeitorArquivo& leitor)
+std::int64_t TypeTagV2::fimDasTags(LeitorArquivo& leitor)
 {
     std::int64_t pos = 0;
     while (const std::int64_t t = tamanhoTagNoInicio(leitor, pos))
         pos += t;
+    return pos;
+}
+
+std::int64_t TypeTagV2::inicioAudio(LeitorArquivo& leitor)
+{
+    const std::int64_t pos = fimDasTags(leitor);
     const std::int64_t L = leitor.tamanho();
     for (std::int64_t p = leitor.proximoFF(pos); p >= 0 && p <= L - 2; p = leitor.proximoFF(p + 1))
         if (leitor.byteOuZero(p + 1) != 0)

@@ -83,6 +83,8 @@ public:
     // Size of an ID3v2 tag from its header at pos, header (and v2.4 footer) included;
     // 0 when no "ID3" header is there.
     static std::int64_t tamanhoTagNoInicio(LeitorArquivo& leitor, std::int64_t pos);
+    // The offset behind the ID3v2 tags stacked at the start of the file (0 when none).
+    static std::int64_t fimDasTags(LeitorArquivo& leitor);
     // Where the audio of a file begins: the first 0xFF byte followed by a non-zero byte,
     // looked for behind any ID3v2 tags at the start; -1 when there is none.
     static std::int64_t inicioAudio(LeitorArquivo& leitor);
