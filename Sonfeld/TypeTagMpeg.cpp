@@ -244,9 +244,11 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
         if (versao == 2 && tipoVbr == 0 && !info)
             return false;
         // A real frame is followed by another of the same stream where it ends, unless the
-        // stream ends there (end of file or an ID3v1 block).
+        // stream ends there (end of file or an ID3v1 block). A frame past the end is none.
         const std::int64_t q = p + tamanhoQuadro;
-        if (q + 4 <= L && !leitor.igualSemCaixa(q, "TAG")) {
+        if (q > L)
+            return false;
+        if (q < L && !leitor.igualSemCaixa(q, "TAG")) {
             const std::uint8_t c1 = leitor.byteOuZero(q + 1);
             const std::uint8_t c2 = leitor.byteOuZero(q + 2);
             if (leitor.byteOuZero(q) != 0xFF || (c1 & 0xFE) != (b1 & 0xFE) ||

@@ -13,7 +13,7 @@ pacotes=(
     fonts-dejavu-core sqlite3
 )
 if [ "${1:-}" = "--testes" ]; then
-    pacotes+=(ffmpeg lame libimage-exiftool-perl clang-14 libclang-rt-14-dev)
+    pacotes+=(ffmpeg lame sox libimage-exiftool-perl clang-14 libclang-rt-14-dev)
 fi
 
 # One dpkg-query for the whole list keeps a start with nothing missing quick.

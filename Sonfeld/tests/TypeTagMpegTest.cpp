@@ -416,7 +416,8 @@ TEST(TypeTagMpeg, AdvancedRulesWantTheNextFrameWhereTheFrameEnds)
     };
     const Caso casos[] = {
         {q + padrao().bytes(), 50'000, 0},
-        {q, 417, 0}, // the stream ends with it
+        {q, 417, 0},  // the stream ends with it
+        {q, 416, -1}, // a frame longer than what is left
         {q + Fixture::blocoV1("t", "a", "b", "", "", 1, 1), 417 + 128, 0},
         {q + outro.bytes(), 50'000, -1},
         {q + QByteArray(4, '\0'), 50'000, -1},
