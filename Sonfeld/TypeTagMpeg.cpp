@@ -117,10 +117,36 @@ struct FiltroCabecalho
     }
 };
 
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
+using Bytes32 = unsigned char __attribute__((vector_size(32)));
+
+// The first i below limite (limite + 2 bytes readable) where a 0xFF byte has a b2 whose bit-rate
+// index is not 15: the cheap half of the filter, 32 offsets a step, in AVX2 where the processor
+// has it. The other tests are made on the few offsets that pass.
+__attribute__((target_clones("avx2", "default"))) std::int64_t
+primeiroProvavel(const unsigned char* w, std::int64_t de, std::int64_t limite)
+{
+    std::int64_t i = de;
+    for (; i + 32 <= limite; i += 32) {
+        Bytes32 a, c;
+        std::memcpy(&a, w + i, 32);
+        std::memcpy(&c, w + i + 2, 32);
+        const auto m = (a == 0xFF) & ((c & 0xF0) != 0xF0);
+        std::uint64_t partes[4];
+        std::memcpy(partes, &m, 32);
+        if ((partes[0] | partes[1] | partes[2] | partes[3]) == 0)
+            continue;
+        for (int j = 0; j < 32; ++j)
+            if (m[j])
+                return i + j;
+    }
+    for (; i < limite; ++i)
+        if (w[i] == 0xFF && (w[i + 2] & 0xF0) != 0xF0)
+            return i;
+    return limite;
+}
 
 // The first offset from de whose byte is 0xFF and whose two next bytes pass the filter, or -1.
-// Sixteen offsets a step, so a file of 0xFF bytes costs little more than reading it.
+// A file of 0xFF bytes, or of anything else, costs little more than reading it.
 std::int64_t proximoCandidato(LeitorArquivo& leitor, std::int64_t de, const FiltroCabecalho& f)
 {
     const std::int64_t L = leitor.tamanho();
@@ -129,23 +155,12 @@ std::int64_t proximoCandidato(LeitorArquivo& leitor, std::int64_t de, const Filt
         const unsigned char* w = leitor.trecho(de, n);
         if (!w)
             return -1;
+        const std::int64_t limite = std::max<std::int64_t>(0, n - 2);
         std::int64_t i = 0;
-        for (; i + 18 <= n; i += 16) {
-            Bytes16 a, b, c;
-            std::memcpy(&a, w + i, 16);
-            std::memcpy(&b, w + i + 1, 16);
-            std::memcpy(&c, w + i + 2, 16);
-            const auto m = (a == 0xFF) & ((b & 0x06) != 0) & ((b & 0x18) != 0x08) &
-                           ((b & 0x06) != f.camadaProibida) & ((c & 0xF0) != 0) &
-                           ((c & 0xF0) != 0xF0) & ((c & 0x0C) != 0x0C);
-            std::uint64_t baixo, alto;
-            std::memcpy(&baixo, &m, 8);
-            std::memcpy(&alto, reinterpret_cast<const char*>(&m) + 8, 8);
-            if ((baixo | alto) == 0)
-                continue;
-            for (int j = 0; j < 16; ++j)
-                if (m[j])
-                    return de + i + j;
+        while ((i = primeiroProvavel(w, i, limite)) < limite) {
+            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]))
+                return de + i;
+            ++i;
         }
         // The window's last offsets, whose next bytes may lie in the next window.
         const std::int64_t fim = de + n;
@@ -196,6 +211,20 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     const std::int64_t tamanhoQuadro = tamanhoDoQuadro(versao, layer, taxa, amostra, padding);
     if (tamanhoQuadro <= 0)
         return false;
+    if (avancado) {
+        // A real frame is followed by another of the same stream where it ends, unless the
+        // stream ends there (end of file or an ID3v1 block). A frame past the end is none.
+        const std::int64_t q = p + tamanhoQuadro;
+        if (q > L)
+            return false;
+        if (q < L && !leitor.igualSemCaixa(q, "TAG")) {
+            const std::uint8_t c1 = leitor.byteOuZero(q + 1);
+            const std::uint8_t c2 = leitor.byteOuZero(q + 2);
+            if (leitor.byteOuZero(q) != 0xFF || (c1 & 0xFE) != (b1 & 0xFE) ||
+                (c2 & 0x0C) != (b2 & 0x0C) || !FiltroCabecalho::b2(c2))
+                return false;
+        }
+    }
     const std::int64_t audio = L - p;
     const double segundosPorQuadro = double(amostrasPorQuadro(versao, layer)) / double(amostra);
 
@@ -240,22 +269,8 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
             return false;
     }
 
-    if (avancado) {
-        if (versao == 2 && tipoVbr == 0 && !info)
-            return false;
-        // A real frame is followed by another of the same stream where it ends, unless the
-        // stream ends there (end of file or an ID3v1 block). A frame past the end is none.
-        const std::int64_t q = p + tamanhoQuadro;
-        if (q > L)
-            return false;
-        if (q < L && !leitor.igualSemCaixa(q, "TAG")) {
-            const std::uint8_t c1 = leitor.byteOuZero(q + 1);
-            const std::uint8_t c2 = leitor.byteOuZero(q + 2);
-            if (leitor.byteOuZero(q) != 0xFF || (c1 & 0xFE) != (b1 & 0xFE) ||
-                (c2 & 0x0C) != (b2 & 0x0C) || !FiltroCabecalho::b2(c2))
-                return false;
-        }
-    }
+    if (avancado && versao == 2 && tipoVbr == 0 && !info)
+        return false;
     if (taxaFinal < -32768 || taxaFinal > 32767)
         return false;
 

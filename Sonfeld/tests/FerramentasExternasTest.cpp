@@ -298,19 +298,22 @@ TEST_P(ArquivoDoLame, FiguresMatchTheStream)
             EXPECT_NEAR(double(m.Duree()), probe.value("duration").toDouble(), 1.0);
             // The file's rate there counts the tags too.
             const double taxa = probe.value("bit_rate").toDouble() / 1000.0;
-            if (c.vbr)
+            if (c.vbr) {
                 EXPECT_NEAR(double(m.BitRate()), taxa, 0.1 * taxa + 1.0); // ours is truncated
+            }
         }
-        if (!c.vbr)
+        if (!c.vbr) {
             EXPECT_EQ(m.BitRate(), c.modo.value(1).toInt());
+        }
     }
 
     LeituraRapida r;
     LeituraRapida::ler(mp3, r);
     EXPECT_EQ(r.v2.TrackTitle, QStringLiteral("Canção Dvořák"));
     EXPECT_EQ(r.v2.Year, 1999);
-    if (QByteArray(c.mpeg) != "2.5") // that reader never knew MPEG 2.5
+    if (QByteArray(c.mpeg) != "2.5") { // that reader never knew MPEG 2.5
         EXPECT_EQ(r.mpeg.Mpeg, QStringLiteral("MPEG ") + QString::fromLatin1(c.mpeg));
+    }
     EXPECT_EQ(r.mpeg.Frequency.startsWith(QString::number(c.frequencia)),
               QByteArray(c.mpeg) != "2.5");
 }
