@@ -55,8 +55,8 @@ bool LeitorArquivo::carregar(std::int64_t pos)
         return true;
     m_inicioJanela = -1;
     // Near the start the window begins at byte 0, so the checks of a header at offsets 0
-    // to 9 never reload it; a window that only ever held a small block is reused in place.
-    std::int64_t inicio = pos < m_proximaJanela ? 0 : pos;
+    // to 9 never reload it.
+    const std::int64_t inicio = pos < janelaInicial ? 0 : pos;
     const std::int64_t n = std::min(m_proximaJanela, m_tamanho - inicio);
     m_proximaJanela = std::min(m_proximaJanela * 4, janelaMaxima);
     if (!m_arquivo.seek(inicio))
