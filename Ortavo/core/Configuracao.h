@@ -11,6 +11,9 @@ namespace Ortavo {
 
 // The program's title: the application name of every per-user setting.
 inline const QString kTitulo = QStringLiteral("Ortavo");
+// The entry of every connection list that stands for "make a new connection"; it is no
+// connection of its own.
+inline const QString kCriarNova = QStringLiteral("Criar Nova");
 
 class Configuracao : public QObject
 {

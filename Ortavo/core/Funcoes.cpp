@@ -40,7 +40,6 @@ namespace Ortavo {
 namespace {
 
 const QString kOrigem = QStringLiteral("Funcoes");
-const QString kCriarNova = QStringLiteral("Criar Nova");
 
 using Utilvar::Botoes;
 using Utilvar::Icone;

@@ -1,6 +1,8 @@
 #include "JanelasDoPrograma.h"
 
+#include "frmAtualizacoes.h"
 #include "frmCadJogos.h"
+#include "frmConfig.h"
 #include "frmDuzurirereda.h"
 #include "frmExerMusical.h"
 #include "frmExercicios.h"
@@ -8,6 +10,7 @@
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmPosDedos.h"
+#include "frmProgress.h"
 #include "frmSplash.h"
 #include "frmUsuarios.h"
 
@@ -27,6 +30,9 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
     registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
     registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
+    registrarJanela<frmConfig>(QStringLiteral("frmConfig"));
+    registrarJanela<frmAtualizacoes>(QStringLiteral("frmAtualizacoes"));
+    registrarJanela<frmProgress>(QStringLiteral("frmProgress"));
 }
 
 } // namespace Ortavo

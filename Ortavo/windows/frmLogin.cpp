@@ -2,18 +2,19 @@
 
 #include "PreVisualizacaoTeclas.h"
 
-#include <Tegmor/BarraTitulo.h>
+#include <Com/ErroCom.h>
+#include <Com/Twips.h>
 #include <Conexil/Conexao.h>
 #include <Conexil/Conexoes.h>
+#include <Ortavo/core/Configuracao.h>
 #include <Ortavo/core/Declaracoes.h>
-#include <Com/ErroCom.h>
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/Janelas.h>
-#include <Tegmor/MyButton.h>
-#include <Selvano/Selvano.h>
-#include <Tegmor/Tegmor.h>
-#include <Com/Twips.h>
 #include <Ortavo/core/Usuario.h>
+#include <Selvano/Selvano.h>
+#include <Tegmor/BarraTitulo.h>
+#include <Tegmor/MyButton.h>
+#include <Tegmor/Tegmor.h>
 #include <Utilvar/Utilvar.h>
 
 #include <QCloseEvent>
@@ -27,7 +28,6 @@ namespace Ortavo {
 namespace {
 
 const QString kJanela = QStringLiteral("frmLogin");
-const QString kCriarNova = QStringLiteral("Criar Nova");
 
 int px(int twips)
 {
@@ -199,7 +199,8 @@ void frmLogin::cmdOK_Click()
             TxtSenha->setFocus();
             return;
         }
-        if (slvCnn->Text().isEmpty()) {
+        // "Criar Nova" is no connection: it is the way to make one.
+        if (slvCnn->Text().isEmpty() || slvCnn->Text() == kCriarNova) {
             aviso(QStringLiteral("Selecione a conexão."), QStringLiteral("Conexão!"),
                   Utilvar::Icone::Exclamacao);
             return;

@@ -294,7 +294,7 @@ TEST_F(Login, CriarNovaCriaSalvaESelecionaANova)
     EXPECT_EQ(salvas, (QStringList{Conexil::Conexao::NomePadrao(), "Criar Nova", "Escola"}));
 }
 
-TEST_F(Login, CriarNovaDesistidaDeixaCriarNovaEOKReportaAFalha)
+TEST_F(Login, CriarNovaDesistidaDeixaCriarNovaEOKPedeUmaConexao)
 {
     abrir();
     dialogos->responderEntrada(std::nullopt);
@@ -303,15 +303,19 @@ TEST_F(Login, CriarNovaDesistidaDeixaCriarNovaEOKReportaAFalha)
     EXPECT_EQ(combo()->Text(), QStringLiteral("Criar Nova"));
     EXPECT_EQ(combo()->ListCount(), 2);
 
+    // "Criar Nova" is no connection: the login asks for one instead of failing to open it.
     dialogos->responderMensagem(Resposta::Ok);
     preencher("fabrilo", "qiv");
     login()->cmdOK_Click();
-    const auto& erro = dialogos->chamadas().last();
-    EXPECT_EQ(erro.titulo, QStringLiteral("Erro!"));
-    EXPECT_TRUE(erro.texto.contains("frmLogin"));
-    EXPECT_TRUE(erro.texto.contains("cmdOK_Click"));
+    ASSERT_EQ(dialogos->chamadas().size(), 3);
+    const auto& aviso = dialogos->chamadas().last();
+    EXPECT_EQ(aviso.texto, QStringLiteral("Selecione a conexão."));
+    EXPECT_EQ(aviso.titulo, QStringLiteral("Conexão!"));
+    EXPECT_EQ(aviso.icone, Utilvar::Icone::Exclamacao);
     EXPECT_TRUE(login()->isVisible());
-    EXPECT_EQ(registro().mensagensSplash.last(), QStringLiteral("Conectando ... "));
+    EXPECT_FALSE(Conexil::conexaoGlobal().Cnn().estaAberta());
+    EXPECT_TRUE(registro().mensagensSplash.isEmpty());
+    EXPECT_EQ(usuario()->text(), QStringLiteral("fabrilo"));
 }
 
 TEST_F(Login, InicioCompletoDoProgramaAteAJanelaPrincipal)

@@ -354,6 +354,8 @@ TEST_F(ConexaoBDTeste, OpeningFailuresNameTheFileButNeverTheString)
         EXPECT_FALSE(e.descricao.contains("Provider=")) << e.descricao.toStdString();
         EXPECT_FALSE(outra.estaAberta());
     }
+    // A mistyped file name never leaves an empty database behind.
+    EXPECT_FALSE(QFile::exists(pasta.filePath("falta.ozw")));
     ConexaoBD fechada;
     EXPECT_THROW(fechada.fExecuta("SELECT 1"), Com::ErroCom);
 }
