@@ -43,6 +43,8 @@ void LeitorArquivo::fechar()
     m_tamanho = 0;
     m_janela.clear();
     m_inicioJanela = -1;
+    m_proximaJanela = janelaInicial;
+    m_bytesLidos = 0;
 }
 
 bool LeitorArquivo::carregar(std::int64_t pos)
@@ -51,14 +53,27 @@ bool LeitorArquivo::carregar(std::int64_t pos)
         return false;
     if (m_inicioJanela >= 0 && pos >= m_inicioJanela && pos < m_inicioJanela + m_janela.size())
         return true;
-    m_janela.clear();
     m_inicioJanela = -1;
-    if (!m_arquivo.seek(pos))
+    // Near the start the window begins at byte 0, so the checks of a header at offsets 0
+    // to 9 never reload it.
+    const std::int64_t inicio = pos < janelaInicial ? 0 : pos;
+    const std::int64_t n = std::min(m_proximaJanela, m_tamanho - inicio);
+    m_proximaJanela = std::min(m_proximaJanela * 4, janelaMaxima);
+    if (!m_arquivo.seek(inicio))
         return false;
-    m_janela = m_arquivo.read(std::min(tamanhoJanela, m_tamanho - pos));
-    if (m_janela.isEmpty())
+    m_janela.resize(n);
+    const qint64 lidos = m_arquivo.read(m_janela.data(), n);
+    if (lidos <= 0) {
+        m_janela.clear();
         return false;
-    m_inicioJanela = pos;
+    }
+    m_janela.truncate(lidos);
+    m_bytesLidos += lidos;
+    if (pos - inicio >= lidos) {
+        m_janela.clear();
+        return false;
+    }
+    m_inicioJanela = inicio;
     return true;
 }
 
@@ -105,15 +120,24 @@ std::uint16_t LeitorArquivo::be16(std::int64_t pos)
 
 bool LeitorArquivo::igualSemCaixa(std::int64_t pos, const char* texto)
 {
-    const auto n = static_cast<std::int64_t>(std::strlen(texto));
-    const QByteArray b = ler(pos, n);
-    if (b.size() != n)
-        return false;
-    for (std::int64_t i = 0; i < n; ++i)
-        if (maiusculaAscii(static_cast<unsigned char>(b.constData()[i])) !=
-            static_cast<unsigned char>(texto[i]))
+    // Byte by byte: the scan calls this for candidates it then rejects, so no allocation.
+    for (std::int64_t i = 0; texto[i] != '\0'; ++i) {
+        const int b = byte(pos + i);
+        if (b < 0 ||
+            maiusculaAscii(static_cast<unsigned char>(b)) != static_cast<unsigned char>(texto[i]))
             return false;
+    }
     return true;
+}
+
+const unsigned char* LeitorArquivo::trecho(std::int64_t pos, std::int64_t& n)
+{
+    n = 0;
+    if (!carregar(pos))
+        return nullptr;
+    const std::int64_t dentro = pos - m_inicioJanela;
+    n = m_janela.size() - dentro;
+    return reinterpret_cast<const unsigned char*>(m_janela.constData()) + dentro;
 }
 
 std::int64_t LeitorArquivo::proximoFF(std::int64_t de)

@@ -13,7 +13,9 @@ namespace Sonfeld {
 
 // Every read is clipped to the file: nothing past its end is ever returned, so a
 // parser may ask for any offset whatever the file holds. Only a window of the
-// file is kept in memory.
+// file is kept in memory: a small one first (most reads of a tag stay near the start
+// or the end), growing each time the readers move on, so a long scan reads big blocks.
+// One reader serves every parser of a file, so the file is opened and measured once.
 class SONFELD_EXPORT LeitorArquivo
 {
 public:
@@ -54,8 +56,14 @@ public:
     bool igualSemCaixa(std::int64_t pos, const char* texto);
     // The first offset >= de whose byte is 0xFF, or -1.
     std::int64_t proximoFF(std::int64_t de);
+    // The bytes from pos to the end of the window that holds pos (loaded if needed), without
+    // a copy; nullptr with n 0 outside the file. Valid until the next read.
+    const unsigned char* trecho(std::int64_t pos, std::int64_t& n);
+    // Bytes fetched from the file so far.
+    std::int64_t bytesLidos() const { return m_bytesLidos; }
 
-    static constexpr std::int64_t tamanhoJanela = 64 * 1024;
+    static constexpr std::int64_t janelaInicial = 4 * 1024;
+    static constexpr std::int64_t janelaMaxima = 1024 * 1024;
 
 private:
     bool carregar(std::int64_t pos);
@@ -65,6 +73,8 @@ private:
     std::int64_t m_tamanho = 0;
     QByteArray m_janela;
     std::int64_t m_inicioJanela = -1;
+    std::int64_t m_proximaJanela = janelaInicial;
+    std::int64_t m_bytesLidos = 0;
 };
 
 } // namespace Sonfeld

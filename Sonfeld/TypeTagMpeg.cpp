@@ -1,9 +1,11 @@
 #include "TypeTagMpeg.h"
 
 #include "LeitorArquivo.h"
+#include "TypeTagV2.h"
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Sonfeld {
 
@@ -63,19 +65,115 @@ constexpr std::array<std::array<int, 4>, 4> taxasAmostra = {{
     {44100, 48000, 32000, 0},
 }};
 
-// Average rate and play time from a VBR header's frame count and stream bytes.
-// A non-positive divisor or rate rejects the candidate.
-bool mediaVbr(double kbits, std::int64_t quadros, qint32& taxa, qint64& duracao)
+// Samples in one frame, by version field and layer field: Layer III of MPEG-2 and 2.5
+// carries half the samples of MPEG-1.
+constexpr int amostrasPorQuadro(int versao, int layer)
 {
-    const double segundos = std::trunc(double(quadros) / 38.0 - 1.0);
-    if (segundos <= 0)
+    if (layer == 3)
+        return 384;
+    if (layer == 2 || (versao & 1) == 1)
+        return 1152;
+    return 576;
+}
+
+// Frame length in bytes; a Layer I slot is 4 bytes, the others 1. Whole numbers only, so
+// an exact length is never truncated one short.
+std::int64_t tamanhoDoQuadro(int versao, int layer, int taxa, int amostra, int padding)
+{
+    const std::int64_t bits = std::int64_t(taxa) * 1000;
+    if (layer == 3)
+        return (12 * bits / amostra + padding) * 4;
+    return amostrasPorQuadro(versao, layer) / 8 * bits / amostra + padding;
+}
+
+// Average rate and play time from a VBR header's frame count and stream bytes.
+// No play time, or a rate that is not positive, rejects the candidate.
+bool mediaVbr(double kbits, double segundos, qint32& taxa, qint64& duracao)
+{
+    if (!(segundos > 0))
         return false;
     const double media = std::trunc(kbits / segundos);
-    if (media <= 0 || media > 32767)
+    if (!(media > 0) || media > 32767)
         return false;
     taxa = static_cast<qint32>(media);
-    duracao = static_cast<qint64>(std::trunc(kbits / media));
+    duracao = static_cast<qint64>(std::trunc(segundos));
     return true;
+}
+
+// Whether two header bytes can start an acceptable frame: every test made on the
+// header's own fields, so most candidates are dropped before anything else is read.
+struct FiltroCabecalho
+{
+    explicit FiltroCabecalho(bool avancado) : camadaProibida(avancado ? 6 : 0xFF) {}
+    unsigned char camadaProibida; // layer bits of Layer I under the advanced rules
+
+    bool b1(unsigned char b) const
+    {
+        return (b & 0x06) != 0 && (b & 0x18) != 0x08 && (b & 0x06) != camadaProibida;
+    }
+    static bool b2(unsigned char b)
+    {
+        return (b & 0xF0) != 0 && (b & 0xF0) != 0xF0 && (b & 0x0C) != 0x0C;
+    }
+};
+
+using Bytes32 = unsigned char __attribute__((vector_size(32)));
+
+// The first i below limite (limite + 2 bytes readable) where a 0xFF byte has a b2 whose bit-rate
+// index is not 15: the cheap half of the filter, 32 offsets a step, in AVX2 where the processor
+// has it. The other tests are made on the few offsets that pass.
+__attribute__((target_clones("avx2", "default"))) std::int64_t
+primeiroProvavel(const unsigned char* w, std::int64_t de, std::int64_t limite)
+{
+    std::int64_t i = de;
+    for (; i + 32 <= limite; i += 32) {
+        Bytes32 a, c;
+        std::memcpy(&a, w + i, 32);
+        std::memcpy(&c, w + i + 2, 32);
+        const auto m = (a == 0xFF) & ((c & 0xF0) != 0xF0);
+        std::uint64_t partes[4];
+        std::memcpy(partes, &m, 32);
+        if ((partes[0] | partes[1] | partes[2] | partes[3]) == 0)
+            continue;
+        for (int j = 0; j < 32; ++j)
+            if (m[j])
+                return i + j;
+    }
+    for (; i < limite; ++i)
+        if (w[i] == 0xFF && (w[i + 2] & 0xF0) != 0xF0)
+            return i;
+    return limite;
+}
+
+// The first offset from de whose byte is 0xFF and whose two next bytes pass the filter, or -1.
+// A file of 0xFF bytes, or of anything else, costs little more than reading it.
+std::int64_t proximoCandidato(LeitorArquivo& leitor, std::int64_t de, const FiltroCabecalho& f)
+{
+    const std::int64_t L = leitor.tamanho();
+    while (de >= 0 && de <= L - 2) {
+        std::int64_t n = 0;
+        const unsigned char* w = leitor.trecho(de, n);
+        if (!w)
+            return -1;
+        const std::int64_t limite = std::max<std::int64_t>(0, n - 2);
+        std::int64_t i = 0;
+        while ((i = primeiroProvavel(w, i, limite)) < limite) {
+            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]))
+                return de + i;
+            ++i;
+        }
+        // The window's last offsets, whose next bytes may lie in the next window.
+        const std::int64_t fim = de + n;
+        for (std::int64_t p = de + i; p < fim; ++p) {
+            if (p > L - 2)
+                return -1;
+            if (leitor.byte(p) == 0xFF && f.b1(leitor.byteOuZero(p + 1)) &&
+                FiltroCabecalho::b2(leitor.byteOuZero(p + 2)))
+                return p;
+        }
+        de = fim;
+    }
+    return -1;
 }
 
 } // namespace
@@ -102,7 +200,7 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     const int modo = b3 >> 6;
     const int extensao = (b3 >> 4) & 3;
 
-    // Every rejection of the header fields first; the values of a rejected candidate are dropped.
+    // Every rejection first, on numbers only: a rejected candidate costs no allocation.
     if (layer == 0 || (avancado && layer != 1 && layer != 2))
         return false;
     const int linha = (versao & 1) + 2 * layer - 2;
@@ -110,22 +208,81 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     const int amostra = taxasAmostra[versao][indiceAmostra];
     if (amostra == 0 || taxa == 0)
         return false;
+    const std::int64_t tamanhoQuadro = tamanhoDoQuadro(versao, layer, taxa, amostra, padding);
+    if (tamanhoQuadro <= 0)
+        return false;
+    if (avancado) {
+        // A real frame is followed by another of the same stream where it ends, unless the
+        // stream ends there (end of file or an ID3v1 block). A frame past the end is none.
+        const std::int64_t q = p + tamanhoQuadro;
+        if (q > L)
+            return false;
+        if (q < L && !leitor.igualSemCaixa(q, "TAG")) {
+            const std::uint8_t c1 = leitor.byteOuZero(q + 1);
+            const std::uint8_t c2 = leitor.byteOuZero(q + 2);
+            if (leitor.byteOuZero(q) != 0xFF || (c1 & 0xFE) != (b1 & 0xFE) ||
+                (c2 & 0x0C) != (b2 & 0x0C) || !FiltroCabecalho::b2(c2))
+                return false;
+        }
+    }
+    const std::int64_t audio = L - p;
+    const double segundosPorQuadro = double(amostrasPorQuadro(versao, layer)) / double(amostra);
 
-    m_valid = versao != 1;
+    bool valido = versao != 1;
+    qint32 taxaFinal = taxa;
+    std::int64_t quadros = audio / tamanhoQuadro;
+    qint64 duracao = static_cast<qint64>(std::trunc((double(audio) * 8.0 / 1000.0) / taxa));
+    int tipoVbr = 0; // 0 none, 1 Xing, 2 VBRI
+    bool info = false;
+
+    const std::int64_t k = offsetXing((versao & 1) == 1, modo == 3);
+    const bool xing = leitor.igualSemCaixa(p + k, "XING");
+    if (xing || leitor.igualSemCaixa(p + k, "INFO")) {
+        // "Info" is the same header on a constant-rate stream: its frame count gives the
+        // play time, the header's own rate stays.
+        const std::uint32_t flags = leitor.be32(p + k + 4);
+        if (!xing) {
+            info = true;
+            if (flags & 1) {
+                quadros = leitor.be32(p + k + 8);
+                duracao = static_cast<qint64>(std::trunc(double(quadros) * segundosPorQuadro));
+            }
+        } else {
+            tipoVbr = 1;
+            if (flags & 1)
+                quadros = leitor.be32(p + k + 8);
+            else
+                valido = false;
+            // The byte count is that of the audio part, as encoders write it.
+            const std::int64_t N = (flags & 2) ? std::int64_t(leitor.be32(p + k + 12)) : audio;
+            if (valido && !mediaVbr(double(N) * 8.0 / 1000.0, double(quadros) * segundosPorQuadro,
+                                    taxaFinal, duracao))
+                return false;
+        }
+    } else if (leitor.igualSemCaixa(p + 36, "VBRI")) {
+        tipoVbr = 2;
+        const std::int64_t atraso = leitor.be16(p + 42);
+        const std::int64_t N = leitor.be32(p + 46);
+        quadros = leitor.be32(p + 50);
+        if (valido && !mediaVbr(double(N - atraso) * 8.0 / 1000.0,
+                                double(quadros) * segundosPorQuadro, taxaFinal, duracao))
+            return false;
+    }
+
+    if (avancado && versao == 2 && tipoVbr == 0 && !info)
+        return false;
+    if (taxaFinal < -32768 || taxaFinal > 32767)
+        return false;
+
+    m_valid = valido;
     m_entetePos = p;
     m_mpeg = nomesVersao()[versao];
     m_layer = nomesLayer()[layer];
     m_crc = (b1 & 1) == 0;
-    m_bitRate = taxa;
+    m_bitRate = taxaFinal;
     m_frequence = amostra;
     m_padded = padding != 0;
-    const double B = m_bitRate, F = m_frequence;
-    const std::int64_t tamanhoQuadro =
-        layer == 3 ? (static_cast<std::int64_t>(std::trunc(12.0 * B * 1000.0 / F)) + padding) * 4
-                   : static_cast<std::int64_t>(std::trunc(144.0 * B * 1000.0 / F)) + padding;
-    if (tamanhoQuadro <= 0)
-        return false;
-    m_frames = L / tamanhoQuadro;
+    m_frames = quadros;
     m_privateBit = (b2 & 1) != 0;
     m_mode = nomesModo()[modo];
     if (modo == 1)
@@ -135,55 +292,33 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     m_original = (b3 & 4) != 0;
     m_emphasis = nomesEnfase()[b3 & 3];
     m_taille = L;
-    m_duree = static_cast<qint64>(std::trunc((double(L - p) * 8.0 / 1000.0) / B));
-
-    const std::int64_t k = offsetXing((versao & 1) == 1, modo == 3);
-    if (leitor.igualSemCaixa(p + k, "XING")) {
+    m_duree = duracao;
+    if (tipoVbr == 1)
         m_vbr = QStringLiteral("VBR");
-        const std::uint32_t flags = leitor.be32(p + k + 4);
-        if (flags & 1)
-            m_frames = leitor.be32(p + k + 8);
-        else
-            m_valid = false;
-        const std::int64_t N = (flags & 2) ? std::int64_t(leitor.be32(p + k + 12)) : L;
-        if (m_valid && !mediaVbr(double(N - p) * 8.0 / 1000.0, m_frames, m_bitRate, m_duree))
-            return false;
-    } else if (leitor.igualSemCaixa(p + 36, "VBRI")) {
+    else if (tipoVbr == 2)
         m_vbr = QStringLiteral("VBRI");
-        const std::int64_t atraso = leitor.be16(p + 42);
-        const std::int64_t N = leitor.be32(p + 46);
-        m_frames = leitor.be32(p + 50);
-        if (m_valid &&
-            !mediaVbr(double(N - p - atraso) * 8.0 / 1000.0, m_frames, m_bitRate, m_duree))
-            return false;
-    }
-
-    if (avancado && versao == 2 && m_vbr.isEmpty())
-        return false;
-    return m_bitRate >= -32768 && m_bitRate <= 32767;
+    return true;
 }
 
 TypeTagMpeg TypeTagMpeg::ReadMpeg(const QString& caminho, bool avancado)
 {
-    *this = TypeTagMpeg();
     LeitorArquivo leitor;
     leitor.abrir(caminho);
-    const std::int64_t L = leitor.tamanho();
-    std::int64_t inicio = 0;
+    return ReadMpeg(leitor, avancado);
+}
+
+TypeTagMpeg TypeTagMpeg::ReadMpeg(LeitorArquivo& leitor, bool avancado)
+{
+    *this = TypeTagMpeg();
+    const FiltroCabecalho filtro(avancado);
+    // The frames begin behind any ID3v2 tags: their pictures and UTF-16 texts hold 0xFF pairs.
+    std::int64_t inicio = TypeTagV2::fimDasTags(leitor);
     for (;;) {
-        // Candidate: a 0xFF byte, not the last one, followed by a non-zero byte.
-        std::int64_t p = leitor.proximoFF(inicio);
-        while (p >= 0 && p <= L - 2 && leitor.byteOuZero(p + 1) == 0)
-            p = leitor.proximoFF(p + 1);
-        if (p < 0 || p > L - 2) {
-            *this = TypeTagMpeg();
+        const std::int64_t p = proximoCandidato(leitor, inicio, filtro);
+        if (p < 0)
             return *this;
-        }
         if (decodificar(leitor, p, avancado))
             return *this;
-        // Only a candidate that passed the header checks has left values behind.
-        if (!m_mpeg.isEmpty())
-            *this = TypeTagMpeg();
         inicio = p + 1;
     }
 }

@@ -74,11 +74,17 @@ public:
     void setEmphasis(const QString& v) { m_emphasis = v; }
     void setVbr(const QString& v) { m_vbr = v; }
 
-    // Scans the file for the first acceptable frame header. The advanced flag also
-    // rejects layers other than II and III, and MPEG-2 frames without a VBR header.
+    // Scans the file, behind any ID3v2 tags, for the first acceptable frame header.
+    // Frame length, frame count and play time follow the version's and layer's samples
+    // per frame; an "Info" header gives a constant-rate stream's frame count; the byte
+    // count of a Xing or VBRI header is that of the audio part. The advanced flag also
+    // rejects layers other than II and III, MPEG-2 frames without a VBR or Info header,
+    // and a frame not followed by another of the same stream where it ends.
     // Leaves the result in this object and returns a copy. Throws ErroCom when the
     // file cannot be opened.
     TypeTagMpeg ReadMpeg(const QString& caminho, bool avancado = false);
+    // The same over a reader already open on the file, so other readers can share it.
+    TypeTagMpeg ReadMpeg(LeitorArquivo& leitor, bool avancado = false);
 
     // Offset of a Xing header from the frame's 0xFF byte.
     static int offsetXing(bool mpeg1, bool mono);

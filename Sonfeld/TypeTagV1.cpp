@@ -5,8 +5,8 @@
 #include "Reescrita.h"
 #include "TextoTag.h"
 
-#include <Vb/Cp1252.h>
 #include <Com/ErroCom.h>
+#include <Vb/Cp1252.h>
 
 namespace Sonfeld {
 
@@ -87,7 +87,15 @@ TypeTagV1 TypeTagV1::ReadTag(const QString& caminho)
 {
     esvaziar();
     LeitorArquivo leitor;
-    if (!leitor.tentarAbrir(caminho) || leitor.tamanho() < tamanhoBloco)
+    if (!leitor.tentarAbrir(caminho))
+        return *this; // the empty state
+    return ReadTag(leitor);
+}
+
+TypeTagV1 TypeTagV1::ReadTag(LeitorArquivo& leitor)
+{
+    esvaziar();
+    if (leitor.tamanho() < tamanhoBloco)
         return *this; // the empty state
     const std::int64_t L = leitor.tamanho();
     const QByteArray bytes = leitor.ler(L - tamanhoBloco, tamanhoBloco - 1);

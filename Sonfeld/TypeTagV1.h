@@ -10,6 +10,8 @@
 
 namespace Sonfeld {
 
+class LeitorArquivo;
+
 class SONFELD_EXPORT TypeTagV1
 {
     Q_GADGET
@@ -48,6 +50,8 @@ public:
     // Reads the file's block. Never fails: on any failure the result has Valid false.
     // This object keeps the raw field texts, the result the cleaned ones.
     TypeTagV1 ReadTag(const QString& caminho);
+    // The same over a reader already open on the file (failures give the empty state too).
+    TypeTagV1 ReadTag(LeitorArquivo& leitor);
     // Rewrites the file with this block (Valid true) or without one. False on failure,
     // with the file unchanged.
     bool WriteTag(const QString& caminho) const;

@@ -7,8 +7,8 @@
 #include "TextoTag.h"
 #include "TypeTagMpeg.h"
 
-#include <Vb/Cp1252.h>
 #include <Com/ErroCom.h>
+#include <Vb/Cp1252.h>
 
 #include <limits>
 
@@ -30,14 +30,29 @@ std::int64_t tamanhoDeclarado(LeitorArquivo& leitor, std::int64_t pos)
 // Frame data without its string terminators. Without this a NUL-terminated text would
 // keep only what follows its last NUL, that is nothing. In a frame whose text follows a
 // description, the NUL that ends the description must stay.
-QByteArray semTerminador(QByteArray dados, bool comDescricao)
+QString semTerminador(QString dados, bool comDescricao)
 {
     qsizetype fim = dados.size();
-    while (fim > 0 && dados.at(fim - 1) == '\0')
+    while (fim > 0 && dados.at(fim - 1) == u'\0')
         --fim;
-    if (!comDescricao || dados.left(fim).contains('\0'))
+    if (!comDescricao || dados.left(fim).contains(QChar(u'\0')))
         dados.truncate(fim);
     return dados;
+}
+
+// The text of a frame's data behind its encoding byte. In UTF-16 the comment's language
+// and the URL behind a description stay single-byte, as the layouts have them.
+QString textoDoQuadro(const QByteArray& dados, int codificacao, bool comentario, bool url)
+{
+    const char* d = dados.constData();
+    const qsizetype n = dados.size();
+    if (codificacao == 1 && comentario && n >= 3)
+        return textoId3(d + 3, n - 3, 1);
+    if (codificacao == 1 && url) {
+        const qsizetype f = fimDaString(d, n, 1);
+        return textoId3(d, f, 1) + Vb::deCp1252(d + f, n - f);
+    }
+    return textoId3(d, n, codificacao);
 }
 
 void anexarBe32(QByteArray& b, std::uint32_t v)
@@ -139,6 +154,12 @@ TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
     esvaziar();
     LeitorArquivo leitor;
     leitor.abrir(caminho);
+    return ReadTag(leitor);
+}
+
+TypeTagV2 TypeTagV2::ReadTag(LeitorArquivo& leitor)
+{
+    esvaziar();
     const int versao = leitor.byte(3);
     if (!leitor.igualSemCaixa(0, "ID3") || (versao != 2 && versao != 3))
         return *this; // the empty state
@@ -165,9 +186,11 @@ TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
         if (D <= 0 || (v3 && id == QByteArray(4, '\0')))
             continue;
         const QString identificador = aparaEspacos(Vb::deCp1252(id).toUpper());
-        const QString texto = CleanText(Vb::deCp1252(semTerminador(
-            leitor.ler(P + 1, D - 1), identificador == u"COMM" || identificador == u"COM" ||
-                                          identificador == u"WXXX" || identificador == u"WXX")));
+        const bool comentario = identificador == u"COMM" || identificador == u"COM";
+        const bool url = identificador == u"WXXX" || identificador == u"WXX";
+        const QString texto = CleanText(semTerminador(
+            textoDoQuadro(leitor.ler(P + 1, D - 1), leitor.byteOuZero(P), comentario, url),
+            comentario || url));
         guardar(identificador, texto);
         if (identificador == u"APIC")
             break;
@@ -180,19 +203,23 @@ TypeTagV2 TypeTagV2::ReadTag(const QString& caminho)
 
 void TypeTagV2::AddFrame(QByteArray& buffer, const QString& identificador) const
 {
+    // A text the code page cannot hold goes into a UTF-16 frame instead of losing letters.
     QByteArray dados(1, '\0');
     if (identificador == u"TIT2")
-        dados += Vb::paraCp1252(m_title);
+        dados = dadosDeTexto(m_title);
     else if (identificador == u"TPE1")
-        dados += Vb::paraCp1252(m_artist);
+        dados = dadosDeTexto(m_artist);
     else if (identificador == u"TALB")
-        dados += Vb::paraCp1252(m_album);
+        dados = dadosDeTexto(m_album);
     else if (identificador == u"TYER")
-        dados += Vb::paraCp1252(m_year);
-    else if (identificador == u"COMM")
-        dados += QByteArray(4, '\0') + Vb::paraCp1252(m_comment);
-    else if (identificador == u"TRCK")
-        dados += Vb::paraCp1252(aparaEspacos(m_trackNumber));
+        dados = dadosDeTexto(m_year);
+    else if (identificador == u"COMM") {
+        // Language of three zero bytes, then an empty description ended in the text's encoding.
+        dados = dadosDeTexto(m_comment);
+        dados.insert(1,
+                     dados.at(0) == 1 ? QByteArray("\0\0\0\xFF\xFE\0\0", 7) : QByteArray(4, '\0'));
+    } else if (identificador == u"TRCK")
+        dados = dadosDeTexto(aparaEspacos(m_trackNumber));
     else if (identificador == u"TCON") {
         if (m_genre < std::numeric_limits<std::int16_t>::min() ||
             m_genre > std::numeric_limits<std::int16_t>::max())
@@ -200,15 +227,15 @@ void TypeTagV2::AddFrame(QByteArray& buffer, const QString& identificador) const
         dados += Vb::paraCp1252(QStringLiteral("(%1)").arg(m_genre) +
                                 GenreName(static_cast<std::int16_t>(m_genre)));
     } else if (identificador == u"TCOM")
-        dados += Vb::paraCp1252(m_compositeur);
+        dados = dadosDeTexto(m_compositeur);
     else if (identificador == u"TOPE")
-        dados += Vb::paraCp1252(m_original);
+        dados = dadosDeTexto(m_original);
     else if (identificador == u"TCOP")
-        dados += Vb::paraCp1252(m_copyright);
+        dados = dadosDeTexto(m_copyright);
     else if (identificador == u"WXXX")
-        dados += QByteArray(1, '\0') + Vb::paraCp1252(m_url);
+        dados += QByteArray(1, '\0') + Vb::paraCp1252(m_url); // a URL is single-byte text
     else if (identificador == u"TENC")
-        dados += Vb::paraCp1252(m_encode);
+        dados = dadosDeTexto(m_encode);
 
     QByteArray id = Vb::paraCp1252(identificador).left(4);
     id.append(4 - id.size(), '\0');
@@ -243,11 +270,17 @@ std::int64_t TypeTagV2::tamanhoTagNoInicio(LeitorArquivo& leitor, std::int64_t p
     return tamanhoCabecalho + tamanhoDeclarado(leitor, pos) + (rodape ? tamanhoCabecalho : 0);
 }
 
-std::int64_t TypeTagV2::inicioAudio(LeitorArquivo& leitor)
+std::int64_t TypeTagV2::fimDasTags(LeitorArquivo& leitor)
 {
     std::int64_t pos = 0;
     while (const std::int64_t t = tamanhoTagNoInicio(leitor, pos))
         pos += t;
+    return pos;
+}
+
+std::int64_t TypeTagV2::inicioAudio(LeitorArquivo& leitor)
+{
+    const std::int64_t pos = fimDasTags(leitor);
     const std::int64_t L = leitor.tamanho();
     for (std::int64_t p = leitor.proximoFF(pos); p >= 0 && p <= L - 2; p = leitor.proximoFF(p + 1))
         if (leitor.byteOuZero(p + 1) != 0)
@@ -261,7 +294,7 @@ bool TypeTagV2::WriteTag(const QString& caminho) const
     const QByteArray montada = montarTag();
     const QByteArray tag = m_valid ? montada : QByteArray();
 
-    std::int64_t A, L, campo = -1;
+    std::int64_t A, L, campo = -1, blocoV1 = 0;
     {
         LeitorArquivo leitor;
         leitor.abrir(caminho);
@@ -282,15 +315,18 @@ bool TypeTagV2::WriteTag(const QString& caminho) const
         }
         if (campo + 4 > L)
             campo = -1;
+        if (L - A >= 128 && leitor.igualSemCaixa(L - 128, "TAG"))
+            blocoV1 = 128;
     }
 
-    const std::int64_t novoTamanho = tag.size() + (L - A);
+    // Encoders count the audio part: neither the ID3v2 tag nor the ID3v1 block.
+    const std::int64_t bytesAudio = L - A - blocoV1;
     reescreverArquivo(caminho, [&](QFileDevice& destino) {
         escreverTudo(destino, tag);
         copiarTrecho(caminho, A, L - A, destino);
-        if (campo >= 0 && novoTamanho <= std::numeric_limits<std::uint32_t>::max()) {
+        if (campo >= 0 && bytesAudio <= std::numeric_limits<std::uint32_t>::max()) {
             QByteArray valor;
-            anexarBe32(valor, static_cast<std::uint32_t>(novoTamanho));
+            anexarBe32(valor, static_cast<std::uint32_t>(bytesAudio));
             if (!destino.seek(tag.size() + (campo - A)))
                 throw Com::erroVb(Com::Erros::ChamadaInvalida, caminho);
             escreverTudo(destino, valor);

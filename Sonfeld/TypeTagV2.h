@@ -64,12 +64,16 @@ public:
     void setUrl(const QString& v);
     void setEncode(const QString& v);
 
-    // Reads an ID3v2.2 or ID3v2.3 tag. This object keeps the texts as cleaned, the result
-    // has them trimmed. Throws ErroCom when the file cannot be opened or a genre overflows.
+    // Reads an ID3v2.2 or ID3v2.3 tag; UTF-16 text frames are decoded. This object keeps the texts
+    // as cleaned, the result has them trimmed. Throws ErroCom when the file cannot be opened or a
+    // genre overflows.
     TypeTagV2 ReadTag(const QString& caminho);
+    // The same over a reader already open on the file, so other readers can share it.
+    TypeTagV2 ReadTag(LeitorArquivo& leitor);
 
     // Rewrites the file so that it begins with this ID3v2.3 tag (Valid true) or with no
-    // ID3v2 tag; a Xing or VBRI byte count receives the new file length. False, with the
+    // ID3v2 tag; a Xing or VBRI byte count receives the length of the audio part. Texts
+    // the code page cannot hold are written in UTF-16 frames. False, with the
     // file unchanged, when no audio frame is found. Throws ErroCom on file errors.
     bool WriteTag(const QString& caminho) const;
 
@@ -83,6 +87,8 @@ public:
     // Size of an ID3v2 tag from its header at pos, header (and v2.4 footer) included;
     // 0 when no "ID3" header is there.
     static std::int64_t tamanhoTagNoInicio(LeitorArquivo& leitor, std::int64_t pos);
+    // The offset behind the ID3v2 tags stacked at the start of the file (0 when none).
+    static std::int64_t fimDasTags(LeitorArquivo& leitor);
     // Where the audio of a file begins: the first 0xFF byte followed by a non-zero byte,
     // looked for behind any ID3v2 tags at the start; -1 when there is none.
     static std::int64_t inicioAudio(LeitorArquivo& leitor);

@@ -1,4 +1,7 @@
-// Tag and MPEG reading speed: 1,000 small files, and frame analysis of one 100 MB file.
+// Tag and MPEG reading speed: 1,000 small lame-encoded files beside TagLib, and frame analysis
+// of 100 MB files beside a plain read of the same file.
+#include <Sonfeld/LeituraRapida.h>
+#include <Sonfeld/TagsDoArquivo.h>
 #include <Sonfeld/TypeTagMpeg.h>
 #include <Sonfeld/TypeTagV1.h>
 #include <Sonfeld/TypeTagV2.h>
@@ -9,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
 
 #include <cstdint>
 #include <memory>
@@ -99,6 +105,93 @@ void BM_TagsEMpegDeMilArquivos(benchmark::State& state)
 }
 BENCHMARK(BM_TagsEMpegDeMilArquivos)->Unit(benchmark::kMillisecond);
 
+// 1,000 copies of the encoder's files kept beside the tests, each with a tag of its own.
+struct ArquivosDoLame
+{
+    ArquivosDoLame()
+    {
+        const QStringList fontes = {"mpeg1_stereo_vbr.mp3", "mpeg2_mono_cbr.mp3",
+                                    "mpeg25_mono_cbr.mp3"};
+        for (int i = 0; i < 1000; ++i) {
+            const QString c = dir.filePath(QStringLiteral("l%1.mp3").arg(i));
+            QFile::copy(QStringLiteral(SONFELD_ARQUIVOS_TESTE "/") + fontes[i % 3], c);
+            QFile::setPermissions(c, QFile::ReadOwner | QFile::WriteOwner);
+            TypeTagV2 t;
+            t.setValid(true);
+            t.setTitle(QStringLiteral("Canção %1").arg(i));
+            t.setArtist(i % 2 ? QStringLiteral("Dvořák") : QStringLiteral("Artista"));
+            t.setAlbum(QStringLiteral("Álbum"));
+            t.setYear(QStringLiteral("1999"));
+            t.setGenre(17);
+            t.WriteTag(c);
+            TypeTagV1 v1;
+            v1.setValid(true);
+            v1.setTitle(QStringLiteral("Canção %1").arg(i));
+            v1.setGenre(17);
+            v1.WriteTag(c);
+            caminhos << c;
+        }
+    }
+    QTemporaryDir dir;
+    QStringList caminhos;
+};
+
+ArquivosDoLame& arquivosDoLame()
+{
+    static ArquivosDoLame a;
+    return a;
+}
+
+void porArquivo(benchmark::State& state)
+{
+    state.counters["arquivos/s"] =
+        benchmark::Counter(double(state.iterations()) * 1000, benchmark::Counter::kIsRate);
+}
+
+// The anchor: TagLib reading both tags and the audio properties.
+void BM_MilArquivos_TagLib(benchmark::State& state)
+{
+    const auto& arquivos = arquivosDoLame();
+    for (auto _ : state) {
+        for (const QString& c : arquivos.caminhos) {
+            TagLib::MPEG::File f(QFile::encodeName(c).constData(), true,
+                                 TagLib::AudioProperties::Average);
+            benchmark::DoNotOptimize(f.ID3v1Tag() ? f.ID3v1Tag()->title().size() : 0);
+            benchmark::DoNotOptimize(f.ID3v2Tag() ? f.ID3v2Tag()->title().size() : 0);
+            benchmark::DoNotOptimize(f.audioProperties()->bitrate());
+        }
+    }
+    porArquivo(state);
+}
+BENCHMARK(BM_MilArquivos_TagLib)->Unit(benchmark::kMillisecond);
+
+// The public class's full read: ID3v1, the six ID3v2 frames and the quick MPEG information.
+void BM_MilArquivos_LeituraRapida(benchmark::State& state)
+{
+    const auto& arquivos = arquivosDoLame();
+    for (auto _ : state) {
+        for (const QString& c : arquivos.caminhos) {
+            LeituraRapida r;
+            LeituraRapida::ler(c, r);
+            benchmark::DoNotOptimize(r.duracao);
+        }
+    }
+    porArquivo(state);
+}
+BENCHMARK(BM_MilArquivos_LeituraRapida)->Unit(benchmark::kMillisecond);
+
+// The engine's full read: ID3v1, every ID3v2 frame and the advanced frame scan, one open.
+void BM_MilArquivos_Motor(benchmark::State& state)
+{
+    const auto& arquivos = arquivosDoLame();
+    for (auto _ : state) {
+        for (const QString& c : arquivos.caminhos)
+            benchmark::DoNotOptimize(TagsDoArquivo::ler(c, true));
+    }
+    porArquivo(state);
+}
+BENCHMARK(BM_MilArquivos_Motor)->Unit(benchmark::kMillisecond);
+
 constexpr std::int64_t cemMB = 100LL * 1024 * 1024;
 
 // 100 MB files that make the frame scan read all of them.
@@ -130,6 +223,28 @@ void analisar(benchmark::State& state, const ArquivoGrande& arquivo, bool avanca
     state.SetBytesProcessed(state.iterations() * cemMB);
 }
 
+// Every byte 0xFF, shared by the anchor and the worst case.
+const ArquivoGrande& arquivoFF()
+{
+    static ArquivoGrande arquivo(QByteArray(1, '\xFF'));
+    return arquivo;
+}
+
+// The anchor of the 100 MB cases: reading the file through once in 1 MB blocks.
+void BM_Quadros100MB_LeituraSimples(benchmark::State& state)
+{
+    const ArquivoGrande& arquivo = arquivoFF();
+    QByteArray bloco(1 << 20, Qt::Uninitialized);
+    for (auto _ : state) {
+        QFile f(arquivo.caminho);
+        f.open(QIODevice::ReadOnly);
+        while (f.read(bloco.data(), bloco.size()) > 0)
+            benchmark::DoNotOptimize(bloco.data());
+    }
+    state.SetBytesProcessed(state.iterations() * cemMB);
+}
+BENCHMARK(BM_Quadros100MB_LeituraSimples)->Unit(benchmark::kMillisecond);
+
 // Silence with one frame at the very end: a plain search for 0xFF.
 void BM_Quadros100MB_ZerosComQuadroNoFim(benchmark::State& state)
 {
@@ -151,8 +266,7 @@ BENCHMARK(BM_Quadros100MB_Mpeg2Rejeitados)->Unit(benchmark::kMillisecond);
 // Worst case: every byte is 0xFF, so every offset is a candidate that is rejected.
 void BM_Quadros100MB_TodoByteCandidato(benchmark::State& state)
 {
-    static ArquivoGrande arquivo(QByteArray(1, '\xFF'));
-    analisar(state, arquivo, false);
+    analisar(state, arquivoFF(), false);
 }
 BENCHMARK(BM_Quadros100MB_TodoByteCandidato)->Unit(benchmark::kMillisecond);
 

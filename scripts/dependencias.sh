@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when some are missing.
-# With --testes it also installs the outside tools the tests check our results against.
+# With --testes it also installs the outside tools the tests check our results against;
+# with --bench the libraries the benchmarks measure against.
 # Names are real package names, never virtual ones: dpkg never reports a virtual name as
 # installed, which would send every start back to apt-get.
 set -euo pipefail
@@ -13,7 +14,10 @@ pacotes=(
     fonts-dejavu-core sqlite3
 )
 if [ "${1:-}" = "--testes" ]; then
-    pacotes+=(ffmpeg lame libimage-exiftool-perl clang-14 libclang-rt-14-dev)
+    pacotes+=(ffmpeg lame sox libimage-exiftool-perl clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = "--bench" ]; then
+    pacotes+=(libtag1-dev)
 fi
 
 # One dpkg-query for the whole list keeps a start with nothing missing quick.

@@ -1,9 +1,12 @@
 // Files made by real encoders, checked against independent readers. Skipped when the tools are
 // absent.
+#include <Sonfeld/LeituraRapida.h>
+#include <Sonfeld/TagsDoArquivo.h>
 #include <Sonfeld/TypeTagMpeg.h>
 #include <Sonfeld/TypeTagV1.h>
 #include <Sonfeld/TypeTagV2.h>
 
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -213,4 +216,165 @@ TEST_F(FerramentasExternas, WrittenTagsReadByOtherTools)
     const TypeTagMpeg mpegDepois = m.ReadMpeg(mp3);
     EXPECT_EQ(mpegDepois.Frames(), mpegAntes.Frames());
     EXPECT_EQ(mpegDepois.Vbr(), QStringLiteral("VBR"));
+}
+
+namespace {
+
+struct CasoLame
+{
+    int frequencia;
+    int canais;
+    QStringList modo; // lame's rate options
+    const char* mpeg;
+    bool vbr;
+};
+
+void PrintTo(const CasoLame& c, std::ostream* os)
+{
+    *os << c.frequencia << " Hz " << c.canais << " ch " << c.modo.join(' ').toStdString();
+}
+
+// Tones encoded by lame in every MPEG version, constant and variable rate, mono and stereo,
+// with ID3v2.3 tags in UTF-16. ffprobe, where installed, gives the figures to compare with.
+class ArquivoDoLame : public testing::TestWithParam<CasoLame>
+{
+protected:
+    void SetUp() override
+    {
+        if (!temTodas({"lame", "sox"}))
+            GTEST_SKIP() << "lame or sox not installed";
+    }
+    QString codificar(const CasoLame& c, const QStringList& tags)
+    {
+        const QString wav = pasta.filePath("t.wav"), mp3 = pasta.filePath("t.mp3");
+        executar("sox", {"-n", "-r", QString::number(c.frequencia), "-c", QString::number(c.canais),
+                         wav, "synth", "3", "sine", "440"});
+        executar("lame",
+                 QStringList{"--quiet", "--resample", QString::number(c.frequencia / 1000.0)} +
+                     c.modo + tags + QStringList{wav, mp3});
+        return mp3;
+    }
+    static std::int64_t tamanhoTag(const QByteArray& d)
+    {
+        if (!d.startsWith("ID3"))
+            return 0;
+        return 10 + (std::int64_t(d[6]) << 21) + (std::int64_t(d[7]) << 14) +
+               (std::int64_t(d[8]) << 7) + d[9];
+    }
+    QTemporaryDir pasta;
+};
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST_P(ArquivoDoLame, FiguresMatchTheStream)
+{
+    const CasoLame& c = GetParam();
+    const QString mp3 = codificar(c, {"--tt", "Canção Dvořák", "--ty", "1999", "--add-id3v2"});
+    const QByteArray bytes = conteudo(mp3);
+    const bool temProbe = temTodas({"ffprobe"});
+    const auto probe = temProbe ? ffprobe(mp3) : QMap<QString, QString>();
+
+    for (bool avancado : {false, true}) {
+        const TagsDoArquivo t = TagsDoArquivo::ler(mp3, avancado);
+        const TypeTagMpeg& m = t.mpeg;
+        ASSERT_TRUE(m.Valid()) << avancado;
+        EXPECT_EQ(m.EntetePos(), tamanhoTag(bytes)) << avancado;
+        EXPECT_EQ(m.Mpeg(), QString::fromLatin1(c.mpeg));
+        EXPECT_EQ(m.Layer(), QStringLiteral("III"));
+        EXPECT_EQ(m.Frequence(), c.frequencia);
+        EXPECT_EQ(m.Mode() == QStringLiteral("Mono"), c.canais == 1);
+        EXPECT_EQ(m.Vbr(), c.vbr ? QStringLiteral("VBR") : QString());
+        EXPECT_EQ(t.v2.Title(), QStringLiteral("Canção Dvořák"));
+        EXPECT_EQ(t.v2.Year(), QStringLiteral("1999"));
+        if (temProbe) {
+            // ffprobe leaves the encoder's delay and padding out: less than a second apart.
+            EXPECT_NEAR(double(m.Duree()), probe.value("duration").toDouble(), 1.0);
+            // The file's rate there counts the tags too.
+            const double taxa = probe.value("bit_rate").toDouble() / 1000.0;
+            if (c.vbr) {
+                EXPECT_NEAR(double(m.BitRate()), taxa, 0.1 * taxa + 1.0); // ours is truncated
+            }
+        }
+        if (!c.vbr) {
+            EXPECT_EQ(m.BitRate(), c.modo.value(1).toInt());
+        }
+    }
+
+    LeituraRapida r;
+    LeituraRapida::ler(mp3, r);
+    EXPECT_EQ(r.v2.TrackTitle, QStringLiteral("Canção Dvořák"));
+    EXPECT_EQ(r.v2.Year, 1999);
+    if (QByteArray(c.mpeg) != "2.5") { // that reader never knew MPEG 2.5
+        EXPECT_EQ(r.mpeg.Mpeg, QStringLiteral("MPEG ") + QString::fromLatin1(c.mpeg));
+    }
+    EXPECT_EQ(r.mpeg.Frequency.startsWith(QString::number(c.frequencia)),
+              QByteArray(c.mpeg) != "2.5");
+}
+
+TEST_P(ArquivoDoLame, RewriteKeepsTheStreamAndItsByteCount)
+{
+    const CasoLame& c = GetParam();
+    const QString mp3 = codificar(c, {"--tt", "Old", "--add-id3v2"});
+    const QByteArray antes = conteudo(mp3);
+    const TagsDoArquivo lido = TagsDoArquivo::ler(mp3, true);
+    TypeTagV2 novo = lido.v2;
+    novo.setTitle(QStringLiteral("Dvořák"));
+    novo.setAlbum(QStringLiteral("Canção"));
+    ASSERT_TRUE(novo.WriteTag(mp3));
+    // Behind the new tag: the stream exactly as lame wrote it, its header's byte count included.
+    EXPECT_EQ(conteudo(mp3).mid(novo.montarTag().size()), antes.mid(tamanhoTag(antes)));
+    const TagsDoArquivo relido = TagsDoArquivo::ler(mp3, true);
+    EXPECT_EQ(relido.v2.Title(), QStringLiteral("Dvořák"));
+    EXPECT_EQ(relido.v2.Album(), QStringLiteral("Canção"));
+    EXPECT_EQ(relido.mpeg.BitRate(), lido.mpeg.BitRate());
+    EXPECT_EQ(relido.mpeg.Frames(), lido.mpeg.Frames());
+    if (temTodas({"exiftool"})) {
+        const auto exif = exiftool(mp3);
+        EXPECT_EQ(exif.value("[ID3v2_3] Title"), QStringLiteral("Dvořák"));
+        EXPECT_EQ(exif.value("[ID3v2_3] Album"), QStringLiteral("Canção"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sonfeld, ArquivoDoLame,
+                         testing::Values(CasoLame{44100, 2, {"-b", "128"}, "1.0", false},
+                                         CasoLame{44100, 1, {"-V", "5"}, "1.0", true},
+                                         CasoLame{22050, 1, {"-b", "64"}, "2.0", false},
+                                         CasoLame{22050, 2, {"-V", "6"}, "2.0", true},
+                                         CasoLame{11025, 1, {"-b", "32"}, "2.5", false},
+                                         CasoLame{12000, 2, {"-V", "7"}, "2.5", true}),
+                         [](const testing::TestParamInfo<CasoLame>& i) {
+                             return std::to_string(i.index);
+                         });
+
+TEST(ArquivoDoLameV24, Version4TagIsSkipped)
+{
+    if (!temTodas({"lame", "sox", "ffmpeg"}))
+        GTEST_SKIP() << "lame, sox or ffmpeg not installed";
+    QTemporaryDir pasta;
+    const QString wav = pasta.filePath("t.wav"), cru = pasta.filePath("c.mp3"),
+                  mp3 = pasta.filePath("t.mp3");
+    executar("sox", {"-n", "-r", "22050", "-c", "1", wav, "synth", "3", "sine", "440"});
+    executar("lame", {"--quiet", "-b", "64", wav, cru});
+    executar("ffmpeg", {"-v", "error", "-y", "-i", cru, "-c", "copy", "-id3v2_version", "4",
+                        "-metadata", "title=Ĳsselmeer ÿþ", mp3});
+    for (bool avancado : {false, true}) {
+        const TagsDoArquivo t = TagsDoArquivo::ler(mp3, avancado);
+        EXPECT_FALSE(t.v2.Valid());
+        EXPECT_EQ(t.mpeg.Mpeg(), QStringLiteral("2.0"));
+        EXPECT_EQ(t.mpeg.Frequence(), 22050);
+        EXPECT_EQ(t.mpeg.BitRate(), 64);
+        EXPECT_EQ(t.mpeg.Mode(), QStringLiteral("Mono"));
+    }
+    LeituraRapida r;
+    LeituraRapida::ler(mp3, r);
+    EXPECT_EQ(r.v2.TrackTitle, QString());
+    EXPECT_EQ(r.mpeg.BitRate, QStringLiteral("64Kbit"));
+    EXPECT_EQ(r.mpeg.Channels, QStringLiteral(" Mono"));
 }

@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 
 #include <Com/ErroCom.h>
+#include <Sonfeld/LeitorArquivo.h>
 #include <Sonfeld/TypeTagMpeg.h>
 #include <Sonfeld/TypeTagV1.h>
 #include <Sonfeld/TypeTagV2.h>
@@ -146,4 +147,33 @@ TEST(Robustez, PositionsBeyondFourGigabytes)
     EXPECT_EQ(r.Frames(), tamanho / 417);
     TypeTagV1 v1;
     EXPECT_EQ(v1.ReadTag(c).Title(), QStringLiteral("Far"));
+}
+
+TEST(Robustez, ReaderWindowStartsSmallAndGrowsWithoutRereading)
+{
+    // A header checked at bytes 3, 0 and 9, the ID3v1 block at the end, then a scan through.
+    QByteArray dados(3'000'000, '\0');
+    for (qsizetype i = 0; i < dados.size(); i += 997)
+        dados[i] = char(i % 251);
+    dados[dados.size() - 5] = char(0xFF);
+    Fixture::Pasta pasta;
+    LeitorArquivo leitor;
+    leitor.abrir(pasta.escrever("a.mp3", dados));
+    const std::int64_t L = leitor.tamanho();
+    EXPECT_EQ(leitor.byte(3), 0);
+    EXPECT_EQ(leitor.byte(0), 0);
+    EXPECT_EQ(leitor.byte(9), 0);
+    EXPECT_EQ(leitor.bytesLidos(), LeitorArquivo::janelaInicial);
+    EXPECT_EQ(leitor.ler(L - 128, 200), dados.right(128));
+    EXPECT_EQ(leitor.bytesLidos(), LeitorArquivo::janelaInicial + 128);
+    std::int64_t p = 0, achados = 0;
+    while ((p = leitor.proximoFF(p)) >= 0) {
+        EXPECT_EQ(static_cast<unsigned char>(dados.at(qsizetype(p))), 0xFF);
+        ++achados;
+        ++p;
+    }
+    EXPECT_EQ(achados, 1);
+    // Read again: only the first small window, once the end had been read.
+    EXPECT_LE(leitor.bytesLidos(), L + 2 * LeitorArquivo::janelaInicial + 128);
+    EXPECT_EQ(leitor.ler(4000, 300'000), dados.mid(4000, 300'000));
 }

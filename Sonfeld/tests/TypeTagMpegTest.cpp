@@ -63,8 +63,9 @@ TEST(TypeTagMpeg, XingWorkedExample)
     EXPECT_TRUE(m.Valid());
     EXPECT_EQ(m.Vbr(), QStringLiteral("VBR"));
     EXPECT_EQ(m.Frames(), 10000);
-    EXPECT_EQ(m.BitRate(), 152);
-    EXPECT_EQ(m.Duree(), 263);
+    // 10000 frames of 1152 samples at 44100 Hz: 261.2 s; 40000 kbit over them: 153 kbit/s.
+    EXPECT_EQ(m.BitRate(), 153);
+    EXPECT_EQ(m.Duree(), 261);
     EXPECT_EQ(m.Frequence(), 44100);
 }
 
@@ -84,8 +85,8 @@ TEST(TypeTagMpeg, XingWithoutByteCountUsesFileLength)
     QByteArray q = Fixture::quadro(padrao());
     Fixture::porXing(q, 36, 1, 10000, 123);
     const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 5'000'000));
-    EXPECT_EQ(m.BitRate(), 152);
-    EXPECT_EQ(m.Duree(), 263);
+    EXPECT_EQ(m.BitRate(), 153);
+    EXPECT_EQ(m.Duree(), 261);
 }
 
 struct CasoOffset
@@ -132,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(TypeTagMpeg, OffsetXing,
 TEST(TypeTagMpeg, XingTagIsCaseInsensitiveButExact)
 {
     for (const auto& [marca, vbr] : std::vector<std::pair<QByteArray, bool>>{
-             {"xing", true}, {"XiNg", true}, {"Xinf", false}, {"Info", false}}) {
+             {"xing", true}, {"XiNg", true}, {"Xinf", false}, {"Info", false}, {"INFO", false}}) {
         Fixture::Pasta pasta;
         QByteArray q = Fixture::quadro(padrao());
         Fixture::porXing(q, 36, 3, 10000, 5'000'000, marca);
         const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000));
         EXPECT_EQ(m.Vbr() == QStringLiteral("VBR"), vbr) << marca.constData();
-        EXPECT_EQ(m.BitRate(), vbr ? 152 : 128) << marca.constData();
+        EXPECT_EQ(m.BitRate(), vbr ? 153 : 128) << marca.constData();
     }
 }
 
@@ -156,10 +157,10 @@ TEST(TypeTagMpeg, XingWithoutFrameCountKeepsConstantFigures)
     EXPECT_EQ(m.Duree(), 250);
 }
 
-TEST(TypeTagMpeg, XingFrameCountWithoutWholeSecondsRejectsTheFrame)
+TEST(TypeTagMpeg, XingFrameCountWithoutPlayTimeOrWithAnImpossibleRateRejectsTheFrame)
 {
-    // 1..75 frames give a divisor of 0; 0 frames a negative one.
-    for (std::uint32_t quadros : {0u, 1u, 75u}) {
+    // 0 frames give no play time; 1 frame of 26 ms for 5 MB an average above 16 bits.
+    for (std::uint32_t quadros : {0u, 1u}) {
         Fixture::Pasta pasta;
         QByteArray q = Fixture::quadro(padrao());
         Fixture::porXing(q, 36, 3, quadros, 5'000'000);
@@ -171,21 +172,24 @@ TEST(TypeTagMpeg, XingFrameCountWithoutWholeSecondsRejectsTheFrame)
     }
     Fixture::Pasta pasta;
     QByteArray q = Fixture::quadro(padrao());
-    Fixture::porXing(q, 36, 3, 76, 100'000);
-    EXPECT_EQ(ler(arquivoComTamanho(pasta, q, 1'000'000)).EntetePos(), 0);
+    Fixture::porXing(q, 36, 3, 75, 100'000);
+    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 1'000'000));
+    EXPECT_EQ(m.EntetePos(), 0);
+    EXPECT_EQ(m.BitRate(), 408); // 800 kbit over 75 * 1152 / 44100 = 1.96 s
+    EXPECT_EQ(m.Duree(), 1);
 }
 
 TEST(TypeTagMpeg, VbriHeader)
 {
     Fixture::Pasta pasta;
     QByteArray q = Fixture::quadro(padrao());
-    // (bytes - delay) * 8 / 1000 = 8000 kbit over 3838 / 38 - 1 = 100 s.
+    // (bytes - delay) * 8 / 1000 = 8000 kbit over 3838 * 1152 / 44100 = 100.3 s.
     Fixture::porVbri(q, 576, 1'000'576, 3838, "vbri");
     const TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 2'000'000));
     EXPECT_TRUE(m.Valid());
     EXPECT_EQ(m.Vbr(), QStringLiteral("VBRI"));
     EXPECT_EQ(m.Frames(), 3838);
-    EXPECT_EQ(m.BitRate(), 80);
+    EXPECT_EQ(m.BitRate(), 79);
     EXPECT_EQ(m.Duree(), 100);
 }
 
@@ -220,7 +224,9 @@ TEST_P(Rejeicao, ScanGoesOnBehindTheRejectedHeader)
 {
     const CasoRejeicao& c = GetParam();
     Fixture::Pasta pasta;
-    const QByteArray dados = Fixture::quadro(c.cabecalho, 100) + padrao().bytes();
+    // The accepted frame is followed by another, as the advanced rules want.
+    const QByteArray dados =
+        Fixture::quadro(c.cabecalho, 100) + Fixture::quadro(padrao()) + padrao().bytes();
     const TypeTagMpeg m = ler(arquivoComTamanho(pasta, dados, 50'000), c.avancado);
     EXPECT_TRUE(m.Valid()) << c.nome;
     EXPECT_EQ(m.EntetePos(), 100) << c.nome;
@@ -264,15 +270,15 @@ TEST(TypeTagMpeg, AdvancedAcceptsMpeg2WithXingAndMpeg25)
     Cabecalho h;
     h.versao = 2;
     h.indiceTaxa = 8;
-    QByteArray q = Fixture::quadro(h, 500);
+    QByteArray q = Fixture::quadro(h, 208); // 72 * 64000 / 22050
     Fixture::porXing(q, 21, 3, 10000, 5'000'000);
-    TypeTagMpeg m = ler(arquivoComTamanho(pasta, q, 4'000'000), true);
+    TypeTagMpeg m = ler(arquivoComTamanho(pasta, q + h.bytes(), 4'000'000), true);
     EXPECT_EQ(m.EntetePos(), 0);
     EXPECT_EQ(m.Mpeg(), QStringLiteral("2.0"));
     EXPECT_EQ(m.Frequence(), 22050);
 
     h.versao = 0;
-    m = ler(arquivoComTamanho(pasta, Fixture::quadro(h, 500), 4'000'000), true);
+    m = ler(arquivoComTamanho(pasta, Fixture::quadro(h, 417) + h.bytes(), 4'000'000), true);
     EXPECT_EQ(m.EntetePos(), 0);
     EXPECT_EQ(m.Mpeg(), QStringLiteral("2.5"));
     EXPECT_EQ(m.Frequence(), 11025);
@@ -291,10 +297,12 @@ TEST(TypeTagMpeg, FrameLengthByLayerAndVersion)
         {3, 3, 1, 2, false, 32, 32000, 48},     // Layer I: (12 + 0) * 4
         {3, 3, 1, 2, true, 32, 32000, 52},      // Layer I padding adds one slot of 4
         {3, 2, 14, 1, false, 384, 48000, 1152}, // Layer II
-        {2, 1, 8, 0, false, 64, 22050, 417},    // MPEG-2 Layer III keeps 144
-        {2, 1, 8, 0, true, 64, 22050, 418},
+        {3, 1, 9, 0, false, 128, 44100, 417},   // MPEG-1 Layer III: 1152 samples
+        {2, 1, 8, 0, false, 64, 22050, 208},    // MPEG-2 Layer III: 576 samples
+        {2, 1, 8, 0, true, 64, 22050, 209},
+        {2, 2, 8, 0, false, 64, 22050, 417},   // MPEG-2 Layer II keeps 1152
         {2, 3, 14, 1, false, 256, 24000, 512}, // MPEG-2 Layer I row
-        {0, 1, 14, 2, false, 160, 8000, 2880}, // MPEG 2.5
+        {0, 1, 14, 2, false, 160, 8000, 1440}, // MPEG 2.5 Layer III: 576 samples
     };
     for (const Caso& c : casos) {
         Cabecalho h;
@@ -367,15 +375,82 @@ TEST(TypeTagMpeg, NoCandidateLeavesEverythingReset)
     }
 }
 
-TEST(TypeTagMpeg, HeaderInsideAnId3v2TagCanBeAccepted)
+TEST(TypeTagMpeg, Id3v2TagsAreSkippedBeforeTheScan)
 {
-    // The scan starts at byte 0: a legal-looking pair inside a picture counts.
-    Fixture::Pasta pasta;
+    // A legal-looking pair inside a picture, and a UTF-16 byte-order mark (FF FE: version
+    // field 3, layer field 3 with a legal b2) must not be taken for the first frame.
+    Cabecalho mono64;
+    mono64.indiceTaxa = 5;
+    mono64.modo = 3;
     const QByteArray apic = Fixture::quadroV23("APIC", QByteArray("\0image/jpeg\0\x03\0", 14) +
                                                            padrao().bytes() + QByteArray(20, 'j'));
-    const QByteArray tag = Fixture::tagV2(3, apic);
-    const TypeTagMpeg m = ler(arquivoComTamanho(pasta, tag + Fixture::quadro(padrao()), 50'000));
-    EXPECT_EQ(m.EntetePos(), 10 + 10 + 14);
+    const QByteArray utf16 = Fixture::quadroV23("TIT2", QByteArray("\x01\xFF\xFE\x41\x00", 5));
+    const QByteArray v24 = QByteArray("ID3\x04\x00\x10\x00\x00\x00\x05", 10) +
+                           QByteArray("\xFF\xFE\x90\x00\x00", 5) + QByteArray("3DI", 3) +
+                           QByteArray(7, '\0'); // v2.4 with a footer
+    for (const QByteArray& tags :
+         {Fixture::tagV2(3, apic), Fixture::tagV2(3, utf16, 40), v24,
+          Fixture::tagV2(3, utf16) + Fixture::tagV2(2, QByteArray("\xFF\xFA\x90\x00", 4))}) {
+        Fixture::Pasta pasta;
+        const TypeTagMpeg m = ler(
+            arquivoComTamanho(pasta, tags + Fixture::quadro(mono64, 208) + mono64.bytes(), 50'000),
+            true);
+        EXPECT_EQ(m.EntetePos(), tags.size()) << tags.toHex().constData();
+        EXPECT_EQ(m.BitRate(), 64);
+        EXPECT_EQ(m.Mode(), QStringLiteral("Mono"));
+        EXPECT_EQ(m.Layer(), QStringLiteral("III"));
+    }
+}
+
+TEST(TypeTagMpeg, AdvancedRulesWantTheNextFrameWhereTheFrameEnds)
+{
+    Fixture::Pasta pasta;
+    const QByteArray q = Fixture::quadro(padrao());
+    Cabecalho outro = padrao();
+    outro.indiceAmostra = 1; // another sample rate: another stream
+    struct Caso
+    {
+        QByteArray dados;
+        qint64 tamanho;
+        qint64 pos; // -1: nothing accepted
+    };
+    const Caso casos[] = {
+        {q + padrao().bytes(), 50'000, 0},
+        {q, 417, 0},  // the stream ends with it
+        {q, 416, -1}, // a frame longer than what is left
+        {q + Fixture::blocoV1("t", "a", "b", "", "", 1, 1), 417 + 128, 0},
+        {q + outro.bytes(), 50'000, -1},
+        {q + QByteArray(4, '\0'), 50'000, -1},
+        {Fixture::quadro(padrao(), 100) + q + padrao().bytes(), 50'000, 100},
+    };
+    for (const Caso& c : casos) {
+        const QString arq = arquivoComTamanho(pasta, c.dados, c.tamanho);
+        const TypeTagMpeg m = ler(arq, true);
+        EXPECT_EQ(m.Valid() ? m.EntetePos() : -1, c.pos) << c.dados.left(8).toHex().constData();
+        EXPECT_TRUE(ler(arq, false).Valid());
+    }
+}
+
+TEST(TypeTagMpeg, InfoHeaderMarksAConstantRateStream)
+{
+    // MPEG-2 Layer III 64 kbit/s 22050 Hz mono, as encoders write a constant-rate file.
+    Cabecalho h;
+    h.versao = 2;
+    h.indiceTaxa = 8;
+    h.modo = 3;
+    QByteArray q = Fixture::quadro(h, 208);
+    Fixture::porXing(q, 13, 3, 500, 208 * 500, "Info");
+    Fixture::Pasta pasta;
+    const QString arq = arquivoComTamanho(pasta, q + h.bytes(), 208 * 500);
+    for (bool avancado : {false, true}) {
+        const TypeTagMpeg m = ler(arq, avancado);
+        EXPECT_TRUE(m.Valid());
+        EXPECT_EQ(m.EntetePos(), 0);
+        EXPECT_EQ(m.Vbr(), QString());
+        EXPECT_EQ(m.BitRate(), 64);
+        EXPECT_EQ(m.Frames(), 500);
+        EXPECT_EQ(m.Duree(), 13); // 500 * 576 / 22050 = 13.06 s
+    }
 }
 
 TEST(TypeTagMpeg, MissingFileIsAnErrorAndIsNotCreated)

@@ -147,8 +147,23 @@ TEST(TypeTagV2, FrameTextRules)
     const Caso casos[] = {
         {"terminators are not text", texto(QByteArray("abc\0\0", 5)), "abc"},
         {"what follows the last inner NUL", texto(QByteArray("ab\0cd\0", 7)), "cd"},
-        {"UTF-16 is not decoded", QByteArray("\x01\xFF\xFEH\0i\0", 7), "i"},
-        {"UTF-16 without final NUL", QByteArray("\x01\xFF\xFEH\0i", 6), "i"},
+        {"UTF-16 little-endian", QByteArray("\x01\xFF\xFEH\0i\0", 7), "Hi"},
+        {"UTF-16 big-endian with terminator", QByteArray("\x01\xFE\xFF\0H\0i\0\0", 9), "Hi"},
+        {"UTF-16 beyond the code page",
+         QByteArray("\x01\xFF\xFE"
+                    "D\0v\0o\0\x59\x01",
+                    11),
+         QStringLiteral("Dvo\u0159")},
+        {"UTF-16 with an odd last byte", QByteArray("\x01\xFF\xFEH\0i", 6), "H"},
+        {"UTF-16 year stays whole",
+         QByteArray("\x01\xFF\xFE"
+                    "1\0"
+                    "9\0"
+                    "9\0"
+                    "9\0",
+                    11),
+         "1999"},
+        {"ISO-8859-1 stays as it is", QByteArray("\0Can\xE7\xE3o", 7), QStringLiteral("Canção")},
         {"control characters", texto("a\x01\tb\r\nc\r"), "ab\r\nc"},
         {"encoding byte not looked at", QByteArray("XYZ"), "YZ"},
     };
@@ -412,8 +427,8 @@ TEST_P(ContagemVbr, ByteCountReceivesTheNewLength)
     const QByteArray tag = t.montarTag();
     QByteArray esperado = q;
     if (c.campo >= 0)
-        esperado.replace(c.campo, 4,
-                         Fixture::be32(std::uint32_t(tag.size() + q.size() + audio.size())));
+        // The audio part only: neither the tag nor an ID3v1 block.
+        esperado.replace(c.campo, 4, Fixture::be32(std::uint32_t(q.size() + audio.size())));
     EXPECT_EQ(pasta.ler("a.mp3"), tag + esperado + audio) << c.nome;
 }
 
@@ -438,4 +453,73 @@ TEST(TypeTagV2, WriteGoesThroughALinkToItsTarget)
     ASSERT_TRUE(exemplo().WriteTag(link));
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), alvo);
     EXPECT_EQ(pasta.ler("alvo.mp3"), exemplo().montarTag() + audio);
+}
+
+TEST(TypeTagV2, Utf16CommentUrlAndVersion2Frames)
+{
+    // Description and text in UTF-16 each with their mark; the comment's language and the
+    // URL behind the description are single-byte.
+    const QByteArray comm = QByteArray("\x01"
+                                       "eng"
+                                       "\xFF\xFE"
+                                       "d\0\0\0"
+                                       "\xFE\xFF"
+                                       "\0O\0l\0\xE1",
+                                       18);
+    const QByteArray wxxx = QByteArray("\x01\xFF\xFE"
+                                       "d\0\0\0"
+                                       "http://x/\xE9",
+                                       17);
+    Fixture::Pasta pasta;
+    TypeTagV2 r = ler(pasta.escrever(
+        "a.mp3", Fixture::tagV2(3, quadroV23("COMM", comm) + quadroV23("WXXX", wxxx)) + audio));
+    EXPECT_EQ(r.Comment(), QStringLiteral("Olá"));
+    EXPECT_EQ(r.Url(), QStringLiteral("http://x/é"));
+
+    r = ler(
+        pasta.escrever("b.mp3", Fixture::tagV2(2, quadroV22("TT2", QByteArray("\x01\xFF\xFE\x0E\x01"
+                                                                              "a\0",
+                                                                              7)) +
+                                                      quadroV22("COM", comm)) +
+                                    audio));
+    EXPECT_EQ(r.Title(), QStringLiteral("\u010Ea"));
+    EXPECT_EQ(r.Comment(), QStringLiteral("Olá"));
+}
+
+TEST(TypeTagV2, TextsBeyondTheCodePageAreWrittenInUtf16)
+{
+    TypeTagV2 t = exemplo();
+    t.setTitle(QStringLiteral("Dvořák"));
+    t.setComment(QStringLiteral("Пётр"));
+    t.setArtist(QStringLiteral("Canção €")); // the code page holds these: single bytes
+    const QByteArray tag = t.montarTag();
+    EXPECT_TRUE(tag.contains(quadroV23("TIT2", QByteArray("\x01\xFF\xFE"
+                                                          "D\0v\0o\0\x59\x01\xE1\0k\0",
+                                                          15))));
+    EXPECT_TRUE(tag.contains(quadroV23("TPE1", QByteArray("\0Can\xE7\xE3o \x80", 9))));
+    EXPECT_TRUE(tag.contains(quadroV23(
+        "COMM", QByteArray("\x01\0\0\0\xFF\xFE\0\0\xFF\xFE\x1F\x04\x51\x04\x42\x04\x40\x04", 18))));
+
+    Fixture::Pasta pasta;
+    const QString arq = pasta.escrever("a.mp3", audio);
+    ASSERT_TRUE(t.WriteTag(arq));
+    const TypeTagV2 r = ler(arq);
+    EXPECT_EQ(r.Title(), QStringLiteral("Dvořák"));
+    EXPECT_EQ(r.Comment(), QStringLiteral("Пётр"));
+    EXPECT_EQ(r.Artist(), QStringLiteral("Canção €"));
+    EXPECT_EQ(r.Album(), t.Album());
+}
+
+TEST(TypeTagV2, ByteCountLeavesTheId3v1BlockOut)
+{
+    QByteArray q = Fixture::quadro(Fixture::Cabecalho{});
+    Fixture::porXing(q, 36, 3, 100, 1);
+    const QByteArray v1 = Fixture::blocoV1("t", "a", "b", "2000", "c", 1, 17);
+    Fixture::Pasta pasta;
+    const QString arq = pasta.escrever("a.mp3", Fixture::tagV2(3, {}, 50) + q + audio + v1);
+    ASSERT_TRUE(exemplo().WriteTag(arq));
+    const QByteArray depois = pasta.ler("a.mp3");
+    const qsizetype f = depois.indexOf("Xing");
+    EXPECT_EQ(depois.mid(f + 12, 4), Fixture::be32(std::uint32_t(q.size() + audio.size())));
+    EXPECT_TRUE(depois.endsWith(v1));
 }
