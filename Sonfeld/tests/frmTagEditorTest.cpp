@@ -362,3 +362,18 @@ TEST_F(EditorTag, TagEditOpensTheWindowModallyAndEscClosesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EditorTagAbertura, MissingFileFailsToTheHostWithoutCreatingIt)
+{
+    Fixture::Pasta pasta;
+    Sonfeld::Sonfeld s;
+    s.setFileName(pasta.caminho("nada.mp3"));
+    EXPECT_EQ(Teste::numeroErro([&] { s.fTagEdit(); }), 53);
+    EXPECT_FALSE(QFileInfo::exists(pasta.caminho("nada.mp3")));
+    EXPECT_FALSE(frmTagEditor::daThread().isVisible());
+    EXPECT_EQ(frmTagEditor::daThread().txtFileName->text(), "");
+}
+
+} // namespace
