@@ -47,6 +47,7 @@ ucSonfeld::ucSonfeld(QWidget* parent) : QWidget(parent)
 void ucSonfeld::setAdvanced(bool valor)
 {
     m_advanced = valor;
+    emit PropertyChanged(chaveAdvanced);
 }
 
 void ucSonfeld::InitProperties()

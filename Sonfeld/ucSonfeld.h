@@ -56,6 +56,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The container's notice that a persisted property changed.
+    void PropertyChanged(const QString& nome);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 
 #include <Clavet/CommandButton.h>
+#include <Sonfeld/Generos.h>
 #include <Sonfeld/RegrasEditorTag.h>
 #include <Sonfeld/Sonfeld.h>
 #include <Sonfeld/TypeTagMpeg.h>
@@ -374,6 +375,27 @@ TEST(EditorTagAbertura, MissingFileFailsToTheHostWithoutCreatingIt)
     EXPECT_FALSE(QFileInfo::exists(pasta.caminho("nada.mp3")));
     EXPECT_FALSE(frmTagEditor::daThread().isVisible());
     EXPECT_EQ(frmTagEditor::daThread().txtFileName->text(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The window finds genre entries by their text: the empty entry is "no genre" (255), a
+// text the list lacks is 148, the last name sits beyond the searched positions.
+TEST(EditorTagTexto, GenreBoxPositionsAndNumbers)
+{
+    QStringList lista{QString()};
+    lista.append(tabelaGeneros());
+    const RegrasEditorTag r(lista);
+    const std::pair<int, int> paraPosicao[] = {{255, 0},   {-1, 0},    {0, 1},  {17, 18},
+                                               {146, 147}, {147, 148}, {200, 0}};
+    for (auto [genero, posicao] : paraPosicao)
+        EXPECT_EQ(r.GenreToListIndex(genero, lista), posicao) << genero;
+    const std::tuple<int, const char*, int> paraGenero[] = {
+        {0, "", 255}, {18, "Rock", 17}, {148, "SynthPop", 147}, {5, "Não existe", 148}};
+    for (auto [posicao, texto, genero] : paraGenero)
+        EXPECT_EQ(r.ListIndexToGenre(posicao, QString::fromUtf8(texto)), genero) << texto;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <Testes/TestSupport.h>
 
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -221,7 +222,10 @@ TEST(ucSonfeld, AdvancedPersistsOnlyWhenOffAndTheControlKeepsItsSize)
     Com::PropertyBag bag;
     motor.WriteProperties(bag);
     EXPECT_TRUE(bag.paraMapa().isEmpty());
+    QSignalSpy aviso(&motor, &ucSonfeld::PropertyChanged);
     motor.setAdvanced(false);
+    ASSERT_EQ(aviso.size(), 1);
+    EXPECT_EQ(aviso[0][0].toString(), "Advanced");
     motor.WriteProperties(bag);
     ucSonfeld outro;
     outro.ReadProperties(bag);
