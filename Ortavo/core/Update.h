@@ -1,9 +1,15 @@
-// The updater: pending-update completion, the update check and the import offer. Created by
-// the services object's constructor; its roads are completed elsewhere and find nothing to do
-// here yet.
+// The updater: completion of an installation an earlier run prepared, the check for a newer
+// release, and the offer and import of the older release's database.
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Trazid {
+class Download;
+}
 
 namespace Ortavo {
 
@@ -12,14 +18,41 @@ class Update : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit Update(QObject* pai = nullptr);
+    ~Update() override;
 
-    // The update check at start.
-    void fUpdate() {}
+    // The update check at start: the pending step, then the descriptor and the question. May
+    // end the process (restart after a download, or while the installer runs).
+    void fUpdate();
     // The offer to import the older release's database after the login.
     void fAtualizaDadosAntigos() {}
     // The import of the older release's database.
     void fAtualizaBanco() {}
+
+    Trazid::Download* o_Download() const { return m_download.get(); }
+
+    // The descriptor's address: the "servidor" setting (a host, or a scheme and host) followed
+    // by "/Ortavo/update.txt"; empty when no server is set.
+    static QString enderecoDescritor();
+    // The publisher's PEM public key: the "chave_publica" setting, else the built-in one.
+    static QByteArray chavePublica();
+    // Settings section of the two above.
+    static const QString kSecaoAtualizacao;
+
+    // The pending-update step: 0 when it ends normally, else the number of the error that
+    // stopped it (nothing is shown then).
+    int fVerificaAtualizacao();
+
+private:
+    void verificarOnline();
+    void fExecutaAtualizacao();
+    void fAtualizaDDL();
+    // Reads the installer and its signature, checks them, and writes the checked bytes to a
+    // private file: the path of that copy, the one to start. Raises when the check fails.
+    QString copiaVerificada();
+    bool assinaturaBaixadaValida(const QString& instalador) const;
+
+    std::unique_ptr<Trazid::Download> m_download;
 };
 
 // The updater of the services object; null before it is created and after shutdown.
