@@ -1,6 +1,6 @@
 #include "Sonfeld.h"
 
-#include "LeituraPorMotor.h"
+#include "LeituraDaClasse.h"
 #include "ModMain.h"
 #include "Reescrita.h"
 #include "frmTagEditor.h"
@@ -319,7 +319,7 @@ bool Sonfeld::fReadFile()
     if (leitor)
         leitor(*this);
     else
-        lerPeloMotor(*this);
+        lerArquivo(*this);
     return false;
 }
 

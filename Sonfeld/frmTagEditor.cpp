@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -68,11 +69,29 @@ frmTagEditor::frmTagEditor(QWidget* parent) : QDialog(parent)
 
 frmTagEditor::~frmTagEditor() = default;
 
+namespace {
+
+// A window outliving the application (a thread's values die after main returns) can no
+// longer be destroyed safely: it is then left to the ending process.
+struct ApagarComAplicacao
+{
+    void operator()(frmTagEditor* janela) const
+    {
+        if (QCoreApplication::instance())
+            std::default_delete<frmTagEditor>()(janela);
+    }
+};
+
+} // namespace
+
 frmTagEditor& frmTagEditor::daThread()
 {
-    thread_local std::unique_ptr<frmTagEditor> janela;
-    if (!janela)
-        janela = std::make_unique<frmTagEditor>();
+    thread_local std::unique_ptr<frmTagEditor, ApagarComAplicacao> janela;
+    if (!janela) {
+        janela.reset(new frmTagEditor);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, janela.get(),
+                         [] { janela.release()->deleteLater(); });
+    }
     return *janela;
 }
 
