@@ -4,8 +4,17 @@
 #include "Configuracao.h"
 #include "Declaracoes.h"
 #include "DescritorAtualizacao.h"
+#include "Exercicio.h"
+#include "FiltroPermissoes.h"
+#include "Funcoes.h"
+#include "Janelas.h"
+#include "Musica.h"
+#include "PorNome.h"
+#include "Usuario.h"
+#include "UsuarioExercicio.h"
 
 #include <Com/ErroCom.h>
+#include <Conexil/ConexaoBD.h>
 #include <Conexil/Conexoes.h>
 #include <Conexil/Registros.h>
 #include <Trazid/Download.h>
@@ -15,14 +24,18 @@
 #include <Utilvar/UtilConfig.h>
 #include <Utilvar/UtilJanelas.h>
 #include <Utilvar/UtilMensagens.h>
+#include <Utilvar/UtilValores.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <cmath>
 
 namespace Ortavo {
 
@@ -297,6 +310,249 @@ void Update::fAtualizaDDL()
             throw;
         }
     }
+}
+
+// ---- import of the older release's database ----
+
+namespace {
+
+const QString kSecaoImportacao = QStringLiteral("0");
+const QString kChaveImportacao = QStringLiteral("0");
+
+void gravarImportacao(const QString& valor)
+{
+    Utilvar::fGravaConfig(kTitulo, kChaveImportacao, kSecaoImportacao, valor);
+}
+
+// A value the old database may leave empty is an error where it becomes text or a number.
+QVariant valorObrigatorio(const Conexil::Registros& rs, const QString& coluna)
+{
+    const QVariant v = rs.Valor(coluna);
+    if (!v.isValid() || v.isNull())
+        throw Com::erroVb(Com::Erros::UsoInvalidoDeNull, kObjeto);
+    return v;
+}
+
+QString textoDe(const Conexil::Registros& rs, const QString& coluna)
+{
+    return valorObrigatorio(rs, coluna).toString();
+}
+
+double numeroDe(const Conexil::Registros& rs, const QString& coluna)
+{
+    bool ok = false;
+    const double n = valorObrigatorio(rs, coluna).toDouble(&ok);
+    if (!ok)
+        throw Com::erroVb(Com::Erros::TiposIncompativeis, kObjeto);
+    return n;
+}
+
+// One row done: the window counts it and runs its events, where its cancel button is heard.
+bool continuar(QWidget* progresso)
+{
+    chamarPorNome(progresso, "fProgress");
+    return !progresso->property("Cancelar").toBool();
+}
+
+void terminar(const QPointer<QWidget>& progresso)
+{
+    if (progresso)
+        chamarPorNome(progresso, "fTerminate");
+}
+
+} // namespace
+
+int Update::fConverteTempo(const QString& tempo)
+{
+    const QStringList partes = tempo.split(QLatin1Char(':'));
+    if (partes.size() < 3)
+        throw Com::ErroCom(Com::Erros::IndiceForaDoIntervalo, kObjeto,
+                           QStringLiteral("Tempo inválido: ") + tempo);
+    bool okHoras = false, okMinutos = false;
+    const double horas = partes[0].trimmed().toDouble(&okHoras);
+    const double minutos = partes[1].trimmed().toDouble(&okMinutos);
+    if (!okHoras || !okMinutos)
+        throw Com::erroVb(Com::Erros::TiposIncompativeis, kObjeto);
+    return int(std::lround(std::trunc(horas) * 60 + minutos));
+}
+
+int Update::moduloAntigo(const QString& modulo)
+{
+    if (modulo.isEmpty())
+        throw Com::erroVb(Com::Erros::UsoInvalidoDeNull, kObjeto);
+    if (modulo.compare(QStringLiteral("avançado"), Qt::CaseInsensitive) == 0)
+        return e_Avancado;
+    if (modulo.compare(QStringLiteral("intermediário"), Qt::CaseInsensitive) == 0)
+        return e_Intermediario;
+    return e_Iniciante;
+}
+
+void Update::fAtualizaDadosAntigos()
+{
+    if (!Utilvar::fLeConfig(kTitulo, kChaveImportacao, kSecaoImportacao, QString()).isEmpty())
+        return;
+    // Offered at start only to whom the import's menu entry is open.
+    const std::unique_ptr<MenuItens> menu = Funcoes::fCriaMenu();
+    if (FiltroPermissoes(gUsuario().Permissoes).negado(QStringLiteral("fSincozw10"), *menu))
+        return;
+    Utilvar::Dialogos& dlg = Utilvar::dialogos();
+    const Utilvar::Resposta r =
+        dlg.mensagem(QStringLiteral("LEIA COM ATENÇÃO\nSe vc é usuário de versões anteriores do "
+                                    "ortavo, é recomendado que você atualize o seu banco de dados "
+                                    "para a nova versão.\nDeseja atualizar?"),
+                     QStringLiteral("Atualização do Banco de Dados!"),
+                     Utilvar::Botoes::SimNaoCancelar, Utilvar::Icone::Pergunta);
+    if (r == Utilvar::Resposta::Sim) {
+        fAtualizaBanco();
+    } else if (r == Utilvar::Resposta::Nao) {
+        dlg.mensagem(QStringLiteral("O ortavo não usará o banco de dados da versão anterior.\n"
+                                    "Para fazer esta atualização futuramente siga os seguintes "
+                                    "passos: \nVá até o menu Administração, selecione Atualização "
+                                    "e clique no botão \"Atualizar Banco Antigo\""),
+                     kTitulo, Utilvar::Botoes::Ok, Utilvar::Icone::Critico);
+        gravarImportacao(QStringLiteral("7"));
+    }
+}
+
+void Update::fAtualizaBanco()
+{
+    const QString arquivo = Utilvar::fAbreArquivo(QStringLiteral("Arquivo do ortavo antigo."),
+                                                  QStringLiteral("Ortavo|Duzurirereda.mdb;*.mdb"));
+    if (arquivo.isEmpty())
+        return;
+    Conexil::ConexaoBD& atual = Conexil::conexaoGlobal().Cnn();
+    const int nivelInicial = atual.NivelTransacao();
+    QPointer<QWidget> progresso;
+    try {
+        Conexil::ConexaoBD velho;
+        velho.fAbrir(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=") +
+                     arquivo);
+
+        // Modal while the import runs: a save from another window would join the import's
+        // transaction and share its fate.
+        progresso = janela(QStringLiteral("frmProgress"));
+        if (!progresso)
+            throw Com::ErroCom(Com::vbObjectError + 1, kObjeto,
+                               QStringLiteral("A janela frmProgress não está disponível."));
+        progresso->setWindowModality(Qt::ApplicationModal);
+        bool pelaBiblioteca = true;
+        gFuncoes().fLoadForm(progresso, 0, true, QStringLiteral("Sincronizando dados antigos"),
+                             &pelaBiblioteca);
+
+        atual.fIniciaTransacao();
+        // Jet lets a query reuse its own column aliases (a+b+c); written out, it means the same.
+        const QString exercicios = QStringLiteral("(SELECT Count(*) FROM tblExercícios)");
+        const QString musicas = QStringLiteral("(SELECT Count(*) FROM tblMusicas)");
+        const QString usuarios = QStringLiteral("(SELECT Count(*) FROM tblUsuários)");
+        Conexil::Registros contagem =
+            velho.fExecuta(QStringLiteral("SELECT %1 AS a, %2 AS b, %3 AS c, %1 + %2 + %3 AS total")
+                               .arg(exercicios, musicas, usuarios));
+        progresso->setProperty("Total", int(numeroDe(contagem, QStringLiteral("total"))));
+
+        const bool completo = importarExercicios(velho, progresso) &&
+                              importarMusicas(velho, progresso) &&
+                              importarUsuarios(velho, progresso);
+        if (!completo) {
+            while (atual.NivelTransacao() > nivelInicial)
+                atual.fCancelaTransacao();
+            terminar(progresso);
+            return;
+        }
+        atual.fConfirmaTransacao();
+        Utilvar::dialogos().mensagem(QStringLiteral("Sincronização Concluída"),
+                                     QStringLiteral("Aviso!"), Utilvar::Botoes::Ok,
+                                     Utilvar::Icone::Informacao);
+        gravarImportacao(QStringLiteral("6"));
+        terminar(progresso);
+    } catch (...) {
+        Utilvar::fTrataErro(std::current_exception(), kObjeto, QStringLiteral("fAtualizaBanco"),
+                            QStringLiteral("Não foi possível atualizar os dados antigos."), true);
+        gravarImportacao(QStringLiteral("7"));
+        while (atual.NivelTransacao() > nivelInicial)
+            atual.fCancelaTransacao();
+        terminar(progresso);
+    }
+}
+
+bool Update::importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso)
+{
+    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Exercícios ...")});
+    Conexil::Registros rs = velho.fExecuta(QStringLiteral("SELECT * FROM tblExercícios"));
+    Exercicio ex;
+    while (!rs.Eof()) {
+        // Every row starts from a cleared record: a new exercise takes nothing of the last.
+        ex.fClear();
+        const QString texto = textoDe(rs, QStringLiteral("Texto"));
+        ex.fCarregar2(QStringLiteral("Exercicio = ?"), {texto});
+        ex.setTipoIDX(e_Digitacao);
+        ex.setModuloIDX(moduloAntigo(textoDe(rs, QStringLiteral("Módulo"))));
+        ex.Descricao = textoDe(rs, QStringLiteral("Descrição"));
+        ex.QdeErros = int(numeroDe(rs, QStringLiteral("QdeErros")));
+        ex.TempoMax = fConverteTempo(textoDe(rs, QStringLiteral("TempoMax")));
+        ex.Texto = texto;
+        ex.Pontos = float(numeroDe(rs, QStringLiteral("Pontos")));
+        ex.fGravar(ex.ID == 0);
+        rs.MoveNext();
+        if (!continuar(progresso))
+            return false;
+    }
+    return true;
+}
+
+bool Update::importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso)
+{
+    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Músicas...")});
+    Conexil::Registros rs = velho.fExecuta(QStringLiteral("SELECT * FROM tblMusicas"));
+    Musica musica;
+    while (!rs.Eof()) {
+        musica.fClear();
+        const QString texto = textoDe(rs, QStringLiteral("Musica"));
+        musica.fCarregar2(QStringLiteral("Exercicio = ?"), {texto});
+        musica.setTipoIDX(e_Musical);
+        musica.Texto = texto;
+        musica.Criador = textoDe(rs, QStringLiteral("Autor"));
+        musica.Descricao = textoDe(rs, QStringLiteral("Nome"));
+        musica.fGravar(musica.ID == 0);
+        rs.MoveNext();
+        if (!continuar(progresso))
+            return false;
+    }
+    return true;
+}
+
+bool Update::importarUsuarios(Conexil::ConexaoBD& velho, QWidget* progresso)
+{
+    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Usuários...")});
+    Conexil::Registros rs = velho.fExecuta(
+        QStringLiteral("SELECT tblUsuários.*, tblExercícios.Texto FROM tblExercícios INNER JOIN "
+                       "tblUsuários ON tblExercícios.Nro = tblUsuários.ModIniciante"));
+    Usuario usuario;
+    Musica inicial;
+    while (!rs.Eof()) {
+        const QString nome = Utilvar::fNz(rs.Valor(QStringLiteral("Nome"))).toString();
+        usuario.fCarregar2(QStringLiteral("Nome = ?"), {nome});
+        if (!nome.isEmpty()) {
+            usuario.Nome = nome;
+            usuario.Nome_Completo = nome;
+            // The old plain password is stored only through fGravar, which keeps its hash.
+            usuario.Senha = textoDe(rs, QStringLiteral("Senha"));
+            usuario.Nota = Utilvar::fNumero(rs.Valor(QStringLiteral("NotaModIniciante")));
+            usuario.Administrador = valorObrigatorio(rs, QStringLiteral("Administrador")).toBool();
+            inicial.fClear();
+            if (inicial.fCarregar2(QStringLiteral("Exercicio = ?"),
+                                   {textoDe(rs, QStringLiteral("Texto"))})) {
+                UsuarioExercicio link;
+                link.ID_Exercicio = inicial.ID;
+                link.ID_Usuario = usuario.ID;
+                usuario.UsuarioExercicios().Add(link);
+            }
+            usuario.fGravar(usuario.ID == 0);
+        }
+        rs.MoveNext();
+        if (!continuar(progresso))
+            return false;
+    }
+    return true;
 }
 
 namespace {

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+class QWidget;
+
+namespace Conexil {
+class ConexaoBD;
+}
 namespace Trazid {
 class Download;
 }
@@ -24,10 +29,17 @@ public:
     // The update check at start: the pending step, then the descriptor and the question. May
     // end the process (restart after a download, or while the installer runs).
     void fUpdate();
-    // The offer to import the older release's database after the login.
-    void fAtualizaDadosAntigos() {}
-    // The import of the older release's database.
-    void fAtualizaBanco() {}
+    // The offer to import the older release's database after the login, while the setting
+    // "0"/"0" is empty and the user may use the import's menu entry.
+    void fAtualizaDadosAntigos();
+    // The import of the older release's database: exercises, songs and users in one
+    // transaction on the current connection, with the progress window.
+    void fAtualizaBanco();
+
+    // An old "hh:mm:ss" time in minutes; raises when it has fewer than three parts.
+    static int fConverteTempo(const QString& tempo);
+    // The module index of an old module text; raises when it is empty.
+    static int moduloAntigo(const QString& modulo);
 
     Trazid::Download* o_Download() const { return m_download.get(); }
 
@@ -51,6 +63,10 @@ private:
     // private file: the path of that copy, the one to start. Raises when the check fails.
     QString copiaVerificada();
     bool assinaturaBaixadaValida(const QString& instalador) const;
+    // The three sections of the import; false when the user cancelled.
+    bool importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso);
+    bool importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso);
+    bool importarUsuarios(Conexil::ConexaoBD& velho, QWidget* progresso);
 
     std::unique_ptr<Trazid::Download> m_download;
 };
