@@ -102,6 +102,8 @@ void frmFallingLetters::montar()
     disposicao->addWidget(m_campo, 1);
     disposicao->addLayout(rodape);
     setFocusPolicy(Qt::StrongFocus);
+    // Enter starts the game: a prepared window must not turn it into a move to the next field.
+    setProperty("recebeEnter", true);
 }
 
 void frmFallingLetters::jogoRecebido()

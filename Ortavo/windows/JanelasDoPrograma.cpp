@@ -1,10 +1,12 @@
 #include "JanelasDoPrograma.h"
 
+#include "AnfitriaoJogos.h"
 #include "frmCadJogos.h"
 #include "frmDuzurirereda.h"
 #include "frmExerMusical.h"
 #include "frmExercicios.h"
 #include "frmFirstTime.h"
+#include "frmJogos.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmPosDedos.h"
@@ -27,6 +29,9 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
     registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
     registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
+    registrarJanela<frmJogos>(QStringLiteral("frmJogos"));
+    // The games library reaches the database and shows its games through the program.
+    Ludarin::instalarAnfitriao(std::make_unique<AnfitriaoJogos>());
 }
 
 } // namespace Ortavo
