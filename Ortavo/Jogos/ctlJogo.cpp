@@ -29,7 +29,11 @@ ctlJogo::ctlJogo(QWidget* pai) : QWidget(pai), m_grade(new QTableWidget(0, 3, th
     const int larguras[] = {990, 2250, 3000};
     for (int coluna = 0; coluna < 3; ++coluna)
         m_grade->setColumnWidth(coluna, Com::twipsParaPixels(larguras[coluna]));
-    m_grade->horizontalHeader()->setStretchLastSection(true);
+    // The description takes the room left and is cut short with "..."; the tooltip shows it
+    // whole.
+    m_grade->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grade->setTextElideMode(Qt::ElideRight);
     m_grade->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_grade->verticalHeader()->hide();
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
