@@ -2,11 +2,7 @@
 
 #include <Conexil/Conexao.h>
 #include <Utilvar/ObjetoGlobal.h>
-
-#include <QEvent>
-#include <QEventLoop>
-#include <QPointer>
-#include <QWidget>
+#include <Utilvar/UtilJanelas.h>
 
 namespace Ludarin {
 
@@ -17,25 +13,6 @@ std::unique_ptr<Anfitriao>& atual()
     static std::unique_ptr<Anfitriao> a;
     return a;
 }
-
-// Ends the wait when the window is hidden by the program (closing hides it too); minimising
-// is a spontaneous hide and does not count.
-class FimAoOcultar : public QObject
-{
-public:
-    explicit FimAoOcultar(QEventLoop& laco) : m_laco(laco) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Hide && !evento->spontaneous())
-            m_laco.quit();
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    QEventLoop& m_laco;
-};
 
 } // namespace
 
@@ -51,26 +28,7 @@ QString Anfitriao::pastaSkin() const
 
 void Anfitriao::mostrarModal(QWidget* janela)
 {
-    exibirModal(janela);
-}
-
-void exibirModal(QWidget* janela)
-{
-    if (!janela)
-        return;
-    QPointer<QWidget> guarda(janela);
-    janela->setWindowModality(Qt::ApplicationModal);
-    QEventLoop laco;
-    FimAoOcultar fim(laco);
-    janela->installEventFilter(&fim);
-    QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
-    janela->show();
-    if (guarda && guarda->isVisible())
-        laco.exec(QEventLoop::DialogExec);
-    if (guarda) {
-        guarda->removeEventFilter(&fim);
-        guarda->setWindowModality(Qt::NonModal);
-    }
+    Utilvar::fMostraModal(janela);
 }
 
 Anfitriao& anfitriao()

@@ -37,7 +37,4 @@ LUDARIN_EXPORT Anfitriao& anfitriao();
 // Takes ownership; nullptr restores the default host.
 LUDARIN_EXPORT void instalarAnfitriao(std::unique_ptr<Anfitriao> novo);
 
-// The modal show of the default host, for hosts that only add to it.
-LUDARIN_EXPORT void exibirModal(QWidget* janela);
-
 } // namespace Ludarin

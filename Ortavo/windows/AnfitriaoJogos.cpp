@@ -23,7 +23,7 @@ void AnfitriaoJogos::mostrarModal(QWidget* janela)
     // window again.
     const QPointer<QWidget> antes = Utilvar::global().janelaRegistrada();
     Utilvar::fRegistraJanela(janela);
-    Ludarin::exibirModal(janela);
+    Utilvar::fMostraModal(janela);
     if (antes)
         Utilvar::fRegistraJanela(antes);
 }
