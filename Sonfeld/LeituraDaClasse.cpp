@@ -68,5 +68,4 @@ void lerArquivo(Sonfeld& alvo)
     alvo.setSize(lido.tamanho);
 }
 
-
 } // namespace Sonfeld

@@ -50,42 +50,11 @@ Resposta mensagem(const QString& texto, const QString& titulo, Botoes botoes, Ic
     return Utilvar::dialogos().mensagem(texto, titulo, botoes, icone);
 }
 
-// Ends the modal wait when the window is hidden (closing hides it too) or destroyed;
-// minimising is a spontaneous hide and does not count.
-class EsperaOcultar : public QObject
-{
-public:
-    explicit EsperaOcultar(QEventLoop& laco) : m_laco(laco) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Hide && !evento->spontaneous())
-            m_laco.quit();
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    QEventLoop& m_laco;
-};
-
 void mostrarModal(QWidget* janela)
 {
-    QPointer<QWidget> guarda(janela);
     if (janela->isVisible())
         janela->hide();
-    janela->setWindowModality(Qt::ApplicationModal);
-    QEventLoop laco;
-    EsperaOcultar espera(laco);
-    janela->installEventFilter(&espera);
-    QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
-    janela->show();
-    if (guarda && guarda->isVisible())
-        laco.exec(QEventLoop::DialogExec);
-    if (guarda) {
-        guarda->removeEventFilter(&espera);
-        guarda->setWindowModality(Qt::NonModal);
-    }
+    Utilvar::fMostraModal(janela);
 }
 
 struct AdiaExclusao

@@ -1,5 +1,6 @@
 #include "JanelasDoPrograma.h"
 
+#include "AnfitriaoJogos.h"
 #include "frmAtualizacoes.h"
 #include "frmCadJogos.h"
 #include "frmConfig.h"
@@ -7,6 +8,7 @@
 #include "frmExerMusical.h"
 #include "frmExercicios.h"
 #include "frmFirstTime.h"
+#include "frmJogos.h"
 #include "frmLogin.h"
 #include "frmMain.h"
 #include "frmPosDedos.h"
@@ -33,6 +35,9 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmConfig>(QStringLiteral("frmConfig"));
     registrarJanela<frmAtualizacoes>(QStringLiteral("frmAtualizacoes"));
     registrarJanela<frmProgress>(QStringLiteral("frmProgress"));
+    registrarJanela<frmJogos>(QStringLiteral("frmJogos"));
+    // The games library reaches the database and shows its games through the program.
+    Ludarin::instalarAnfitriao(std::make_unique<AnfitriaoJogos>());
 }
 
 } // namespace Ortavo

@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -363,6 +365,25 @@ void pintaPaleta(QWidget* w, std::initializer_list<QPalette::ColorRole> papeis, 
     w->setPalette(p);
 }
 
+// Ends a modal wait when the window is hidden by the program (closing hides it too);
+// minimising is a spontaneous hide and does not count.
+class FimAoOcultar : public QObject
+{
+public:
+    explicit FimAoOcultar(QEventLoop& laco) : m_laco(laco) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide && !evento->spontaneous())
+            m_laco.quit();
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QEventLoop& m_laco;
+};
+
 } // namespace
 
 void fIniciaForm(QWidget* janela)
@@ -411,6 +432,25 @@ void fMostraJanela(QWidget* janela)
         janela->show();
     janela->raise();
     janela->activateWindow();
+}
+
+void fMostraModal(QWidget* janela)
+{
+    if (!janela)
+        return;
+    QPointer<QWidget> guarda(janela);
+    janela->setWindowModality(Qt::ApplicationModal);
+    QEventLoop laco;
+    FimAoOcultar fim(laco);
+    janela->installEventFilter(&fim);
+    QObject::connect(janela, &QObject::destroyed, &laco, &QEventLoop::quit);
+    janela->show();
+    if (guarda && guarda->isVisible())
+        laco.exec(QEventLoop::DialogExec);
+    if (guarda) {
+        guarda->removeEventFilter(&fim);
+        guarda->setWindowModality(Qt::NonModal);
+    }
 }
 
 bool fValidaCampos(QWidget* janela)

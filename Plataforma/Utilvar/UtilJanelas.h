@@ -37,6 +37,9 @@ UTILVAR_EXPORT void fCorFundo(QWidget* janela, Com::CorOle cor);
 UTILVAR_EXPORT void fRegistraJanela(QWidget* janela);
 // Shows the window without blocking and brings it to the front.
 UTILVAR_EXPORT void fMostraJanela(QWidget* janela);
+// Shows the window application-modal and returns once it is hidden or closed (minimising
+// does not count) or destroyed.
+UTILVAR_EXPORT void fMostraModal(QWidget* janela);
 
 // True when every enabled required field is filled; otherwise tells the user which field is
 // empty (through the dialog seam), gives it the focus and answers false.
