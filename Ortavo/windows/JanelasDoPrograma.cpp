@@ -7,9 +7,11 @@
 #include "frmFirstTime.h"
 #include "frmLogin.h"
 #include "frmMain.h"
+#include "frmPianoVirtual.h"
 #include "frmPosDedos.h"
 #include "frmSplash.h"
 #include "frmUsuarios.h"
+#include "frmteclado.h"
 
 #include <Ortavo/core/Janelas.h>
 
@@ -27,6 +29,8 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmExercicios>(QStringLiteral("frmExercícios"));
     registrarJanela<frmUsuarios>(QStringLiteral("frmUsuários"));
     registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
+    registrarJanela<frmteclado>(QStringLiteral("frmteclado"));
+    registrarJanela<frmPianoVirtual>(QStringLiteral("frmPianoVirtual"));
 }
 
 } // namespace Ortavo

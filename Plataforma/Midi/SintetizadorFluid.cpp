@@ -125,8 +125,8 @@ std::vector<float> SintetizadorFluid::renderizar(int quadros)
 {
     std::vector<float> amostras(std::size_t(quadros) * 2, 0.0f);
     if (!d->audio)
-        fluid_synth_write_float(d->sintetizador, quadros, amostras.data(), 0, 2, amostras.data(),
-                                1, 2);
+        fluid_synth_write_float(d->sintetizador, quadros, amostras.data(), 0, 2, amostras.data(), 1,
+                                2);
     return amostras;
 }
 

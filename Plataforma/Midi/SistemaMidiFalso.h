@@ -25,11 +25,11 @@ public:
     // Installs a fresh stand-in as the current system and returns it.
     static SistemaMidiFalso& instalarNovo();
 
-    QStringList nomes;            // devices 0, 1, ...
-    int rcMapeador = 0;           // what opening device -1 returns
-    QList<int> aberturas;         // devices opened, in order
-    QList<Mensagem> mensagens;    // every message sent, in order
-    int abertos = 0;              // devices open now
+    QStringList nomes;         // devices 0, 1, ...
+    int rcMapeador = 0;        // what opening device -1 returns
+    QList<int> aberturas;      // devices opened, in order
+    QList<Mensagem> mensagens; // every message sent, in order
+    int abertos = 0;           // devices open now
 
     int quantidade() override { return int(nomes.size()); }
     QString nome(int dispositivo) override;

@@ -27,16 +27,16 @@ TEST_P(Desempacotar, GivesTheStatusAndItsDataBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Mensagens, Desempacotar,
-    ::testing::Values(CasoPacote{0x7F3C90, {0x90, 0x3C, 0x7F}},  // note on, middle C
-                      CasoPacote{0x003C8F, {0x8F, 0x3C, 0x00}},  // note off, channel 16
-                      CasoPacote{0x007BB0, {0xB0, 0x7B, 0x00}},  // all notes off
-                      CasoPacote{0xFF05C3, {0xC3, 0x05}},        // program change: one byte
-                      CasoPacote{0x0040D0, {0xD0, 0x40}},        // channel pressure
-                      CasoPacote{0x4000E0, {0xE0, 0x00, 0x40}},  // pitch bend centre
+    ::testing::Values(CasoPacote{0x7F3C90, {0x90, 0x3C, 0x7F}}, // note on, middle C
+                      CasoPacote{0x003C8F, {0x8F, 0x3C, 0x00}}, // note off, channel 16
+                      CasoPacote{0x007BB0, {0xB0, 0x7B, 0x00}}, // all notes off
+                      CasoPacote{0xFF05C3, {0xC3, 0x05}},       // program change: one byte
+                      CasoPacote{0x0040D0, {0xD0, 0x40}},       // channel pressure
+                      CasoPacote{0x4000E0, {0xE0, 0x00, 0x40}}, // pitch bend centre
                       // A data byte never carries the high bit that would make it a status.
                       CasoPacote{0x7F8090, {0x90, 0x00, 0x7F}},
-                      CasoPacote{0x000040, {}},                  // no status byte
-                      CasoPacote{0x0000F8, {}}));               // system real-time
+                      CasoPacote{0x000040, {}},   // no status byte
+                      CasoPacote{0x0000F8, {}})); // system real-time
 
 class SaidaMidiTest : public ::testing::Test
 {
