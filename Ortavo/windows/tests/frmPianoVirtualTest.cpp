@@ -124,6 +124,8 @@ TEST_F(PianoTest, LoadListsTenDevicesAfterTheMapperAndOpensTheMapper)
     EXPECT_EQ(janela->vol->value(), 127);
     EXPECT_EQ(janela->lblCont->text(), QStringLiteral("1"));
     EXPECT_EQ(janela->key.size(), 34);
+    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
+        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/piano.png");
 }
 
 TEST_F(PianoTest, KeyboardPlaysTheKeyOnceWhileHeldAndEndsItOnRelease)
@@ -395,7 +397,7 @@ TEST_F(PianoTest, TypingASongShowsTheTypedPartAndTheHeldKey)
     c.setPosition(8);
     EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::black));
     if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
-        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/piano.png");
+        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/piano-musica.png");
     soltar(Qt::Key_K, QStringLiteral("k"));
 }
 

@@ -90,6 +90,8 @@ TEST_F(TecladoTest, DrillMarksTheKeyJudgesAndShowsTheFigures)
     EXPECT_EQ(janela->lbltoques->text(), QStringLiteral("008"));
     EXPECT_EQ(janela->lblErrosMin->text(), QStringLiteral("002"));
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
+    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
+        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/teclado.png");
 
     // Enter restarts: errors and clock to zero, a fresh key, no beep.
     tecla(Qt::Key_Enter);
@@ -125,8 +127,6 @@ TEST_F(TecladoTest, MarkedKeyIsDrawnSharpAtAnyScale)
         const QPoint outra = (r3.topLeft() + QPointF(4, r3.height() / 2)).toPoint() * razao;
         EXPECT_EQ(QColor(img.pixel(outra)), QColor(250, 250, 250)) << razao;
     }
-    if (qEnvironmentVariableIsSet("ORTAVO_CAPTURA"))
-        janela->grab().save(qEnvironmentVariable("ORTAVO_CAPTURA") + "/teclado.png");
 }
 
 } // namespace
