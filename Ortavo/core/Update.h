@@ -1,9 +1,20 @@
-// The updater: pending-update completion, the update check and the import offer. Created by
-// the services object's constructor; its roads are completed elsewhere and find nothing to do
-// here yet.
+// The updater: completion of an installation an earlier run prepared, the check for a newer
+// release, and the offer and import of the older release's database.
 #pragma once
 
 #include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace Conexil {
+class ConexaoBD;
+}
+namespace Trazid {
+class Download;
+}
 
 namespace Ortavo {
 
@@ -12,14 +23,52 @@ class Update : public QObject
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit Update(QObject* pai = nullptr);
+    ~Update() override;
 
-    // The update check at start.
-    void fUpdate() {}
-    // The offer to import the older release's database after the login.
-    void fAtualizaDadosAntigos() {}
-    // The import of the older release's database.
-    void fAtualizaBanco() {}
+    // The update check at start: the pending step, then the descriptor and the question. May
+    // end the process (restart after a download, or while the installer runs).
+    void fUpdate();
+    // The offer to import the older release's database after the login, while the setting
+    // "0"/"0" is empty and the user may use the import's menu entry.
+    void fAtualizaDadosAntigos();
+    // The import of the older release's database: exercises, songs and users in one
+    // transaction on the current connection, with the progress window.
+    void fAtualizaBanco();
+
+    // An old "hh:mm:ss" time in minutes; raises when it has fewer than three parts.
+    static int fConverteTempo(const QString& tempo);
+    // The module index of an old module text; raises when it is empty.
+    static int moduloAntigo(const QString& modulo);
+
+    Trazid::Download* o_Download() const { return m_download.get(); }
+
+    // The descriptor's address: the "servidor" setting (a host, or a scheme and host) followed
+    // by "/Ortavo/update.txt"; empty when no server is set.
+    static QString enderecoDescritor();
+    // The publisher's PEM public key: the "chave_publica" setting, else the built-in one.
+    static QByteArray chavePublica();
+    // Settings section of the two above.
+    static const QString kSecaoAtualizacao;
+
+    // The pending-update step: 0 when it ends normally, else the number of the error that
+    // stopped it (nothing is shown then).
+    int fVerificaAtualizacao();
+
+private:
+    void verificarOnline();
+    void fExecutaAtualizacao();
+    void fAtualizaDDL();
+    // Reads the installer and its signature, checks them, and writes the checked bytes to a
+    // private file: the path of that copy, the one to start. Raises when the check fails.
+    QString copiaVerificada();
+    bool assinaturaBaixadaValida(const QString& instalador) const;
+    // The three sections of the import; false when the user cancelled.
+    bool importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso);
+    bool importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso);
+    bool importarUsuarios(Conexil::ConexaoBD& velho, QWidget* progresso);
+
+    std::unique_ptr<Trazid::Download> m_download;
 };
 
 // The updater of the services object; null before it is created and after shutdown.

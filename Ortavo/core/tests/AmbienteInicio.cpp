@@ -1,12 +1,14 @@
 #include "AmbienteInicio.h"
 
+#include <Utilvar/UtilConfig.h>
+
 #include <Conexil/Conexao.h>
 #include <Ortavo/core/Configuracao.h>
 #include <Ortavo/core/Declaracoes.h>
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/Janelas.h>
-#include <Testes/TestSupport.h>
 #include <Ortavo/core/Update.h>
+#include <Testes/TestSupport.h>
 #include <Utilvar/Utilvar.h>
 
 #include <QApplication>
@@ -85,6 +87,9 @@ void Ambiente::SetUp()
     qputenv("ORTAVO_PASTA", m_programa.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
     Utilvar::abreConfig(Ortavo::kTitulo)->clear();
+    // The older release's import was already answered; the tests of that offer clear it.
+    Utilvar::fGravaConfig(Ortavo::kTitulo, QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("7"));
     Utilvar::global().setSkinPath(QString());
     Utilvar::global().setConexao(nullptr);
     Ortavo::Configuracao::definirPastaSkinInstalada(m_programa.filePath("nao-instalada"));

@@ -6,9 +6,9 @@
 
 #include <Conexil/Conexao.h>
 #include <Conexil/ConexaoBD.h>
-#include <Utilvar/ObjetoGlobal.h>
 #include <Conexil/StringConexao.h>
 #include <Testes/TestSupport.h>
+#include <Utilvar/ObjetoGlobal.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +22,14 @@ protected:
     {
         ASSERT_TRUE(pasta.isValid());
         arquivo = pasta.filePath(QStringLiteral("Ortavo.ozw"));
+        abrirBancoNovo(arquivo);
+    }
+
+public:
+    // Creates the database file with the project's schema and makes it the application's
+    // connection.
+    static void abrirBancoNovo(const QString& arquivo)
+    {
         {
             QFile f(arquivo);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -39,6 +47,7 @@ protected:
             cnn().fExecuta(sql);
     }
 
+protected:
     void TearDown() override
     {
         Utilvar::global().setConexao(nullptr);
