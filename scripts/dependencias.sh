@@ -11,6 +11,7 @@ pacotes=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev curl
     mdbtools-dev libsqlite3-dev libssl-dev
+    librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core sqlite3
 )
 if [ "${1:-}" = "--testes" ]; then

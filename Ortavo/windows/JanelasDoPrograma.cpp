@@ -11,10 +11,12 @@
 #include "frmJogos.h"
 #include "frmLogin.h"
 #include "frmMain.h"
+#include "frmPianoVirtual.h"
 #include "frmPosDedos.h"
 #include "frmProgress.h"
 #include "frmSplash.h"
 #include "frmUsuarios.h"
+#include "frmteclado.h"
 
 #include <Ortavo/core/Janelas.h>
 
@@ -38,6 +40,8 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmJogos>(QStringLiteral("frmJogos"));
     // The games library reaches the database and shows its games through the program.
     Ludarin::instalarAnfitriao(std::make_unique<AnfitriaoJogos>());
+    registrarJanela<frmteclado>(QStringLiteral("frmteclado"));
+    registrarJanela<frmPianoVirtual>(QStringLiteral("frmPianoVirtual"));
 }
 
 } // namespace Ortavo
