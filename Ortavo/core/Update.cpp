@@ -7,6 +7,7 @@
 #include "Exercicio.h"
 #include "FiltroPermissoes.h"
 #include "Funcoes.h"
+#include "Gravacao.h"
 #include "Janelas.h"
 #include "Musica.h"
 #include "PorNome.h"
@@ -165,7 +166,7 @@ void Update::verificarOnline()
             if (m_download->f_DownloadFile(instalador, d.endereco, QString(), QString())) {
                 // The signature travels beside the installer; without a good one there is
                 // nothing to restart for.
-                if (!assinaturaBaixadaValida(instalador)) {
+                if (!assinaturaBaixadaValida(instalador, d.endereco)) {
                     QFile::remove(instalador);
                     QFile::remove(instalador + QLatin1String(".sig"));
                     dlg.mensagem(QStringLiteral("A atualização baixada não pôde ser confirmada "
@@ -183,16 +184,11 @@ void Update::verificarOnline()
     Utilvar::fAguarda(10, true);
 }
 
-bool Update::assinaturaBaixadaValida(const QString& instalador) const
+bool Update::assinaturaBaixadaValida(const QString& instalador, const QString& origem) const
 {
+    // Published beside the installer, under its address plus ".sig".
     const QString assinatura = instalador + QLatin1String(".sig");
     QFile::remove(assinatura);
-    // The installer's address answered with the same name plus ".sig".
-    QString origem;
-    const QString descritor = Utilvar::pastaPrograma() + QLatin1String("/update.txt");
-    QFile f(descritor);
-    if (f.open(QIODevice::ReadOnly))
-        origem = DescritorAtualizacao::ler(QString::fromUtf8(f.readAll())).endereco;
     if (origem.isEmpty() ||
         !m_download->f_SilentDownload(origem + QLatin1String(".sig"), assinatura))
         return false;
@@ -335,7 +331,7 @@ QVariant valorObrigatorio(const Conexil::Registros& rs, const QString& coluna)
 
 QString textoDe(const Conexil::Registros& rs, const QString& coluna)
 {
-    return valorObrigatorio(rs, coluna).toString();
+    return Gravacao::lerTexto(rs.Valor(coluna));
 }
 
 double numeroDe(const Conexil::Registros& rs, const QString& coluna)

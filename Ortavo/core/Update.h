@@ -62,7 +62,7 @@ private:
     // Reads the installer and its signature, checks them, and writes the checked bytes to a
     // private file: the path of that copy, the one to start. Raises when the check fails.
     QString copiaVerificada();
-    bool assinaturaBaixadaValida(const QString& instalador) const;
+    bool assinaturaBaixadaValida(const QString& instalador, const QString& origem) const;
     // The three sections of the import; false when the user cancelled.
     bool importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso);
     bool importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso);
