@@ -76,6 +76,12 @@ const QString* ConversorRTF::ListaPalavras::achar(const QString& peca) const
     return it == grafia.constEnd() ? nullptr : &it.value();
 }
 
+const QString* ConversorRTF::ListaPalavras::acharMinuscula(const QString& chave) const
+{
+    const auto it = grafia.constFind(chave);
+    return it == grafia.constEnd() ? nullptr : &it.value();
+}
+
 ConversorRTF::ConversorRTF() : m_cores{0x000000, 0xC80000, 0x400080, 0x009600, 0x808000}
 {
     m_reservadas.definir(ReservedWordsPadrao);
@@ -245,6 +251,127 @@ void ConversorRTF::converterLinha(QString& linha, QString& saida) const
         saida += fimCor;
     if (citacao)
         saida += fimCor;
+}
+
+} // namespace Cromel
+
+namespace Cromel {
+
+bool ConversorRTF::colorir(const QString& texto, QString& visivel, QList<Faixa>& faixas) const
+{
+    visivel.clear();
+    faixas.clear();
+    const qsizetype n = texto.size();
+    const auto quebra = [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0); };
+    qsizetype linhas = 1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (quebra(texto[i])) {
+            if (texto[i] == u'\r' && i + 1 < n && texto[i + 1] == u'\n')
+                ++i;
+            ++linhas;
+        }
+    if (linhas > linhasMaximas)
+        return false;
+
+    visivel.reserve(n);
+    int corAtual = -1;
+    const auto mostrar = [&](QStringView t, int cor) {
+        if (t.isEmpty())
+            return;
+        visivel += t;
+        if (cor == corAtual) {
+            faixas.last().fim = visivel.size();
+        } else {
+            faixas.append(Faixa{visivel.size(), cor});
+            corAtual = cor;
+        }
+    };
+    QString chave;
+    // The word as the lists know it: lower case, with its backslashes escaped as in the RTF.
+    const auto chaveDe = [&](QStringView palavra) -> const QString& {
+        chave.resize(0);
+        bool ascii = true;
+        for (QChar c : palavra) {
+            if (c.unicode() >= 128) {
+                ascii = false;
+                break;
+            }
+            if (c == u'\\')
+                chave += u'\\';
+            chave +=
+                QChar(c.unicode() >= 'A' && c.unicode() <= 'Z' ? c.unicode() + 32 : c.unicode());
+        }
+        if (!ascii)
+            chave = palavra.toString().replace(u'\\', QLatin1String("\\\\")).toLower();
+        return chave;
+    };
+    // The list's spelling as the RTF reader shows it.
+    const auto grafia = [](const QString& w, QStringView palavra) {
+        return palavra.contains(u'\\')
+                   ? QString(w).replace(QLatin1String("\\\\"), QLatin1String("\\"))
+                   : w;
+    };
+
+    // Each line as the conversion's pieces see it: a word ends at a blank or with the
+    // separator after it; the colour words it writes show as these stretches.
+    qsizetype inicio = 0;
+    for (;;) {
+        qsizetype fim = inicio;
+        while (fim < n && !quebra(texto[fim]))
+            ++fim;
+        const QStringView linha = QStringView(texto).mid(inicio, fim - inicio);
+        const qsizetype m = linha.size();
+        bool citacao = false;
+        for (qsizetype i = 0; i < m;) {
+            if (linha[i] == u' ') {
+                mostrar(linha.mid(i, 1), citacao ? 5 : 0);
+                ++i;
+                continue;
+            }
+            qsizetype j = i;
+            while (j < m && linha[j] != u' ' && !ehSeparador(linha[j]))
+                ++j;
+            const QStringView palavra = linha.mid(i, j - i);
+            const bool separador = j < m && linha[j] != u' ';
+            if (!separador && palavra.compare(QLatin1String("REM"), Qt::CaseInsensitive) == 0 &&
+                !citacao) {
+                mostrar(linha.mid(i), 4);
+                i = m;
+                break;
+            }
+            if (citacao) {
+                mostrar(palavra, 5);
+            } else if (!palavra.isEmpty()) {
+                const QString& k = chaveDe(palavra);
+                if (const QString* w = m_reservadas.acharMinuscula(k))
+                    mostrar(grafia(*w, palavra), 2);
+                else if (const QString* w = m_funcoes.acharMinuscula(k))
+                    mostrar(grafia(*w, palavra), 3);
+                else
+                    mostrar(palavra, 0);
+            }
+            i = j;
+            if (!separador)
+                continue;
+            const QChar s = linha[j];
+            if (s == u'\'' && !citacao) {
+                mostrar(linha.mid(j), 4);
+                break;
+            }
+            if (s == u'"') {
+                mostrar(linha.mid(j, 1), 5);
+                citacao = !citacao;
+            } else {
+                mostrar(linha.mid(j, 1), citacao ? 5 : 0);
+            }
+            i = j + 1;
+        }
+        if (fim >= n)
+            break;
+        mostrar(u"\n", 0);
+        inicio = fim + (texto[fim] == u'\r' && fim + 1 < n && texto[fim + 1] == u'\n' ? 2 : 1);
+    }
+    return true;
 }
 
 } // namespace Cromel

@@ -7,6 +7,7 @@
 #include <Com/CorOle.h>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -41,6 +42,18 @@ public:
     QString BuildRTFHeader() const;
     QString ConvertToRTF(const QString& texto) const;
 
+    // A stretch of the shown text in one colour: it ends before `fim`; `cor` is the RTF colour
+    // number (0 none, 2 reserved words in bold, 3 functions, 4 comments, 5 quoted text).
+    struct Faixa
+    {
+        qsizetype fim;
+        int cor;
+    };
+    // What the RTF of ConvertToRTF shows, without writing it: the text with its words spelled as
+    // in the lists and its lines ended by "\n", cut into stretches of one colour. False, and
+    // nothing made, when the text has more lines than the conversion takes as lines.
+    bool colorir(const QString& texto, QString& visivel, QList<Faixa>& faixas) const;
+
 private:
     // A blank-separated list and, for speed, its words: a word is in the list when it has a
     // blank on each side; it is written as the first element equal to it ignoring case.
@@ -50,6 +63,8 @@ private:
         QHash<QString, QString> grafia; // lower case -> spelling, words with blanks around
         void definir(const QString& l);
         const QString* achar(const QString& peca) const;
+        // The same with the piece already in lower case.
+        const QString* acharMinuscula(const QString& chave) const;
     };
     void converterLinha(QString& linha, QString& saida) const;
 
