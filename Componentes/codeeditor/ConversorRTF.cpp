@@ -324,8 +324,11 @@ bool ConversorRTF::colorir(const QString& texto, QString& visivel, QList<Faixa>&
         bool citacao = false;
         for (qsizetype i = 0; i < m;) {
             if (linha[i] == u' ') {
-                mostrar(linha.mid(i, 1), citacao ? 5 : 0);
-                ++i;
+                qsizetype b = i + 1;
+                while (b < m && linha[b] == u' ')
+                    ++b;
+                mostrar(linha.mid(i, b - i), citacao ? 5 : 0);
+                i = b;
                 continue;
             }
             qsizetype j = i;

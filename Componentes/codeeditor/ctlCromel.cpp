@@ -94,23 +94,24 @@ void colorirTudo(QTextDocument& doc, const QList<Trecho>& trechos)
     doc.setUndoRedoEnabled(true);
 }
 
-// The runs LeitorRTF reads from ConvertToRTF's RTF, made without writing and reading it: the
-// formats come from reading the header once. Empty where only the RTF road gives the same:
-// a font name the header does not carry plainly, or more lines than the conversion takes.
-QList<Trecho> colorirSemRtf(const ConversorRTF& conversor, const QString& texto)
+// Fills the document with what LeitorRTF reads from ConvertToRTF's RTF, without writing and
+// reading it: the formats come from reading the header once. False, and nothing done, where only
+// the RTF road gives the same: a font name the header does not carry plainly, or more lines
+// than the conversion takes as lines.
+bool colorirSemRtf(QTextDocument& doc, const ConversorRTF& conversor, const QString& texto)
 {
     static const QString letras = QStringLiteral("abcdefgh");
     for (QChar c : conversor.nomeFonte())
         if (c == u'\\' || c == u'{' || c == u'}' || c == u';')
-            return {};
+            return false;
     const QList<Trecho> amostra = LeitorRTF::ler(
         conversor.BuildRTFHeader() +
         QStringLiteral("a\\cf2\\b1 b\\b0\\cf0 c\\cf3 d\\cf0 e\\cf4 f\\cf0 g\\cf5 h\\cf0\r\n}"));
     if (amostra.size() != letras.size())
-        return {};
+        return false;
     for (qsizetype i = 0; i < amostra.size(); ++i)
         if (amostra[i].texto != letras[i])
-            return {};
+            return false;
     // By colour number: none, (normal, unused), reserved words, functions, comments, quotes.
     const std::array<QTextCharFormat, 6> formatos{amostra[0].formato, amostra[0].formato,
                                                   amostra[1].formato, amostra[3].formato,
@@ -118,15 +119,24 @@ QList<Trecho> colorirSemRtf(const ConversorRTF& conversor, const QString& texto)
     QString visivel;
     QList<ConversorRTF::Faixa> faixas;
     if (!conversor.colorir(texto, visivel, faixas))
-        return {};
-    QList<Trecho> trechos;
-    trechos.reserve(faixas.size());
+        return false;
+
+    // Emptied at once, which is far cheaper than taking its runs out one by one; no undo
+    // history: it is new content.
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    QTextCursor c(&doc);
+    c.beginEditBlock();
     qsizetype de = 0;
     for (const ConversorRTF::Faixa& f : faixas) {
-        trechos.append(Trecho{visivel.mid(de, f.fim - de), formatos[size_t(f.cor)]});
+        // The document copies the text: no copy of each run is needed.
+        c.insertText(QString::fromRawData(visivel.constData() + de, f.fim - de),
+                     formatos[size_t(f.cor)]);
         de = f.fim;
     }
-    return trechos;
+    c.endEditBlock();
+    doc.setUndoRedoEnabled(true);
+    return true;
 }
 
 bool mesmaAparencia(const QTextCharFormat& a, const QTextCharFormat& b)
@@ -443,10 +453,7 @@ void ctlCromel::recolorirTudo(const QString& texto)
     const QTextCursor antes = m_rtb->textCursor();
     const int ancora = antes.anchor();
     const int posicao = antes.position();
-    const QList<Trecho> trechos = colorirSemRtf(m_conversor, texto);
-    if (!trechos.isEmpty())
-        substituirTudo(doc, trechos);
-    else
+    if (!colorirSemRtf(doc, m_conversor, texto))
         colorirTudo(doc, LeitorRTF::ler(m_conversor.ConvertToRTF(texto)));
     QTextCursor c(&doc);
     const int maximo = doc.characterCount() - 1;
