@@ -47,17 +47,20 @@ void LeitorArquivo::fechar()
     m_bytesLidos = 0;
 }
 
-bool LeitorArquivo::carregar(std::int64_t pos)
+bool LeitorArquivo::carregar(std::int64_t pos, std::int64_t minimo)
 {
     if (!contem(pos))
         return false;
-    if (m_inicioJanela >= 0 && pos >= m_inicioJanela && pos < m_inicioJanela + m_janela.size())
+    const std::int64_t fimJanela = m_inicioJanela + m_janela.size();
+    if (m_inicioJanela >= 0 && pos >= m_inicioJanela && pos < fimJanela &&
+        (fimJanela - pos >= minimo || fimJanela == m_tamanho))
         return true;
     m_inicioJanela = -1;
     // Near the start the window begins at byte 0, so the checks of a header at offsets 0
     // to 9 never reload it.
     const std::int64_t inicio = pos < janelaInicial ? 0 : pos;
-    const std::int64_t n = std::min(m_proximaJanela, m_tamanho - inicio);
+    const std::int64_t n =
+        std::min(std::max(m_proximaJanela, pos - inicio + minimo), m_tamanho - inicio);
     m_proximaJanela = std::min(m_proximaJanela * 4, janelaMaxima);
     if (!m_arquivo.seek(inicio))
         return false;
@@ -130,10 +133,10 @@ bool LeitorArquivo::igualSemCaixa(std::int64_t pos, const char* texto)
     return true;
 }
 
-const unsigned char* LeitorArquivo::trecho(std::int64_t pos, std::int64_t& n)
+const unsigned char* LeitorArquivo::trecho(std::int64_t pos, std::int64_t& n, std::int64_t minimo)
 {
     n = 0;
-    if (!carregar(pos))
+    if (!carregar(pos, minimo))
         return nullptr;
     const std::int64_t dentro = pos - m_inicioJanela;
     n = m_janela.size() - dentro;

@@ -56,9 +56,18 @@ public:
     bool igualSemCaixa(std::int64_t pos, const char* texto);
     // The first offset >= de whose byte is 0xFF, or -1.
     std::int64_t proximoFF(std::int64_t de);
-    // The bytes from pos to the end of the window that holds pos (loaded if needed), without
-    // a copy; nullptr with n 0 outside the file. Valid until the next read.
-    const unsigned char* trecho(std::int64_t pos, std::int64_t& n);
+    // The bytes from pos to the end of the window that holds pos, without a copy: at least
+    // minimo of them unless the file ends first (the window is loaded again from pos if it holds
+    // fewer); nullptr with n 0 outside the file. Valid until the next read.
+    const unsigned char* trecho(std::int64_t pos, std::int64_t& n, std::int64_t minimo = 1);
+    // The n bytes at pos straight from the window, or nullptr when the window does not hold them.
+    const unsigned char* naJanela(std::int64_t pos, std::int64_t n) const
+    {
+        const std::int64_t dentro = pos - m_inicioJanela;
+        if (m_inicioJanela < 0 || dentro < 0 || dentro + n > m_janela.size())
+            return nullptr;
+        return reinterpret_cast<const unsigned char*>(m_janela.constData()) + dentro;
+    }
     // Bytes fetched from the file so far.
     std::int64_t bytesLidos() const { return m_bytesLidos; }
 
@@ -66,7 +75,7 @@ public:
     static constexpr std::int64_t janelaMaxima = 1024 * 1024;
 
 private:
-    bool carregar(std::int64_t pos);
+    bool carregar(std::int64_t pos, std::int64_t minimo = 1);
     int byteForaDaJanela(std::int64_t pos);
 
     QFile m_arquivo;

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cmath>
-#include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace Sonfeld {
 
@@ -78,13 +80,36 @@ constexpr int amostrasPorQuadro(int versao, int layer)
 
 // Frame length in bytes; a Layer I slot is 4 bytes, the others 1. Whole numbers only, so
 // an exact length is never truncated one short.
-std::int64_t tamanhoDoQuadro(int versao, int layer, int taxa, int amostra, int padding)
+constexpr std::int64_t tamanhoDoQuadro(int versao, int layer, int taxa, int amostra, int padding)
 {
     const std::int64_t bits = std::int64_t(taxa) * 1000;
     if (layer == 3)
         return (12 * bits / amostra + padding) * 4;
     return amostrasPorQuadro(versao, layer) / 8 * bits / amostra + padding;
 }
+
+// Every header's frame length, worked out once: the scan meets a candidate every few hundred
+// bytes in a real stream, and two divisions each would cost more than reading the bytes.
+// Index: version, layer, bit-rate index, sampling index, padding; 0 where a field is unusable.
+constexpr int indiceQuadro(int versao, int layer, int indiceTaxa, int indiceAmostra, int padding)
+{
+    return (((versao * 4 + layer) * 16 + indiceTaxa) * 4 + indiceAmostra) * 2 + padding;
+}
+constexpr auto tabelaQuadros = [] {
+    std::array<std::int32_t, 4 * 4 * 16 * 4 * 2> t{};
+    for (int v = 0; v < 4; ++v)
+        for (int l = 1; l < 4; ++l)
+            for (int r = 0; r < 16; ++r)
+                for (int a = 0; a < 4; ++a)
+                    for (int pad = 0; pad < 2; ++pad) {
+                        const int taxa = taxasBits[(v & 1) + 2 * l - 2][r];
+                        const int amostra = taxasAmostra[v][a];
+                        if (taxa != 0 && amostra != 0)
+                            t[indiceQuadro(v, l, r, a, pad)] =
+                                std::int32_t(tamanhoDoQuadro(v, l, taxa, amostra, pad));
+                    }
+    return t;
+}();
 
 // Average rate and play time from a VBR header's frame count and stream bytes.
 // No play time, or a rate that is not positive, rejects the candidate.
@@ -117,99 +142,175 @@ struct FiltroCabecalho
     }
 };
 
-using Bytes32 = unsigned char __attribute__((vector_size(32)));
-
 // The first i below limite (limite + 2 bytes readable) where a 0xFF byte has a b2 whose bit-rate
-// index is not 15: the cheap half of the filter, 32 offsets a step, in AVX2 where the processor
-// has it. The other tests are made on the few offsets that pass.
-__attribute__((target_clones("avx2", "default"))) std::int64_t
-primeiroProvavel(const unsigned char* w, std::int64_t de, std::int64_t limite)
+// index is not 15: the cheap half of the filter, made on many offsets at once. The other tests are
+// made on the few offsets that pass, so a file of 0xFF bytes or of silence costs about as much as
+// reading it.
+std::int64_t primeiroProvavelSimples(const unsigned char* w, std::int64_t i, std::int64_t limite)
 {
-    std::int64_t i = de;
-    for (; i + 32 <= limite; i += 32) {
-        Bytes32 a, c;
-        std::memcpy(&a, w + i, 32);
-        std::memcpy(&c, w + i + 2, 32);
-        const auto m = (a == 0xFF) & ((c & 0xF0) != 0xF0);
-        std::uint64_t partes[4];
-        std::memcpy(partes, &m, 32);
-        if ((partes[0] | partes[1] | partes[2] | partes[3]) == 0)
-            continue;
-        for (int j = 0; j < 32; ++j)
-            if (m[j])
-                return i + j;
-    }
     for (; i < limite; ++i)
         if (w[i] == 0xFF && (w[i + 2] & 0xF0) != 0xF0)
             return i;
     return limite;
 }
 
-// The first offset from de whose byte is 0xFF and whose two next bytes pass the filter, or -1.
-// A file of 0xFF bytes, or of anything else, costs little more than reading it.
-std::int64_t proximoCandidato(LeitorArquivo& leitor, std::int64_t de, const FiltroCabecalho& f)
+#if defined(__x86_64__)
+std::int64_t primeiroProvavelSse2(const unsigned char* w, std::int64_t i, std::int64_t limite)
+{
+    const __m128i ff = _mm_set1_epi8(char(0xFF));
+    const __m128i f0 = _mm_set1_epi8(char(0xF0));
+    for (; i + 16 <= limite; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i + 2));
+        const unsigned sim = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(a, ff)));
+        const unsigned nao = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(c, f0), f0)));
+        if (const unsigned m = sim & ~nao)
+            return i + __builtin_ctz(m);
+    }
+    return primeiroProvavelSimples(w, i, limite);
+}
+
+__attribute__((target("avx2"))) inline std::uint32_t mascaraAvx2(const unsigned char* w)
+{
+    const __m256i ff = _mm256_set1_epi8(char(0xFF));
+    const __m256i f0 = _mm256_set1_epi8(char(0xF0));
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 2));
+    const std::uint32_t sim = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, ff)));
+    const std::uint32_t nao =
+        std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(c, f0), f0)));
+    return sim & ~nao;
+}
+
+__attribute__((target("avx2"))) std::int64_t
+primeiroProvavelAvx2(const unsigned char* w, std::int64_t i, std::int64_t limite)
+{
+    for (; i + 64 <= limite; i += 64) {
+        const std::uint64_t m =
+            std::uint64_t(mascaraAvx2(w + i)) | (std::uint64_t(mascaraAvx2(w + i + 32)) << 32);
+        if (m)
+            return i + __builtin_ctzll(m);
+    }
+    for (; i + 32 <= limite; i += 32)
+        if (const std::uint32_t m = mascaraAvx2(w + i))
+            return i + __builtin_ctz(m);
+    return primeiroProvavelSimples(w, i, limite);
+}
+
+using FuncaoProvavel = std::int64_t (*)(const unsigned char*, std::int64_t, std::int64_t);
+const FuncaoProvavel primeiroProvavel = [] {
+    __builtin_cpu_init(); // this may run before the runtime's own set-up
+    return __builtin_cpu_supports("avx2") ? primeiroProvavelAvx2 : primeiroProvavelSse2;
+}();
+#else
+const auto primeiroProvavel = primeiroProvavelSimples;
+#endif
+
+// Bytes behind a candidate that decoding it may read: the next frame's header (frames are at
+// most 2,881 bytes) and the VBR headers. A candidate is taken only this far from the end of the
+// window, so decoding it never moves the window back and forth.
+constexpr std::int64_t margemCandidato = 4096;
+
+// The first offset from de whose byte is 0xFF, whose two next bytes pass the filter and that
+// aceita takes, or -1. Bytes past the end of the file count as 0.
+template <class Aceita>
+std::int64_t procurarQuadro(LeitorArquivo& leitor, std::int64_t de, const FiltroCabecalho& f,
+                            Aceita&& aceita)
 {
     const std::int64_t L = leitor.tamanho();
     while (de >= 0 && de <= L - 2) {
         std::int64_t n = 0;
-        const unsigned char* w = leitor.trecho(de, n);
+        const unsigned char* w = leitor.trecho(de, n, 2 * margemCandidato);
         if (!w)
             return -1;
-        const std::int64_t limite = std::max<std::int64_t>(0, n - 2);
+        const bool ultima = de + n >= L;
+        // The windows overlap, so every offset is tested once with its bytes at hand, and the
+        // candidates of a window are decoded without moving it.
+        const std::int64_t limite = std::max<std::int64_t>(0, n - (ultima ? 2 : margemCandidato));
         std::int64_t i = 0;
         while ((i = primeiroProvavel(w, i, limite)) < limite) {
-            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]))
+            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]) && aceita(de + i))
                 return de + i;
+            // Near the end of the file aceita reads through the reader, which may move the window.
+            if (ultima)
+                w = leitor.trecho(de, n, L - de);
             ++i;
         }
-        // The window's last offsets, whose next bytes may lie in the next window.
-        const std::int64_t fim = de + n;
-        for (std::int64_t p = de + i; p < fim; ++p) {
-            if (p > L - 2)
-                return -1;
-            if (leitor.byte(p) == 0xFF && f.b1(leitor.byteOuZero(p + 1)) &&
-                FiltroCabecalho::b2(leitor.byteOuZero(p + 2)))
-                return p;
+        if (!ultima && limite > 0) {
+            de += limite;
+            continue;
         }
-        de = fim;
+        // The last offsets of the file (or of a short read), one by one.
+        const std::int64_t fim = std::min(de + n, L - 1);
+        for (std::int64_t p = de + limite; p < fim; ++p)
+            if (leitor.byte(p) == 0xFF && f.b1(leitor.byteOuZero(p + 1)) &&
+                FiltroCabecalho::b2(leitor.byteOuZero(p + 2)) && aceita(p))
+                return p;
+        de = de + n;
     }
     return -1;
 }
 
-} // namespace
-
-int TypeTagMpeg::offsetXing(bool mpeg1, bool mono)
+// The bytes of a candidate read straight from the window, when all it may read lies there and in
+// the file: the scan meets a candidate every few hundred bytes of a real stream.
+class BytesNaJanela
 {
-    if (mpeg1)
-        return mono ? 21 : 36;
-    return mono ? 13 : 21;
-}
+public:
+    BytesNaJanela(const unsigned char* base, std::int64_t origem) : m_base(base), m_origem(origem)
+    {
+    }
+    std::uint8_t byteOuZero(std::int64_t pos) const { return m_base[pos - m_origem]; }
+    bool igualSemCaixa(std::int64_t pos, const char* texto) const
+    {
+        const unsigned char* b = m_base + (pos - m_origem);
+        for (; *texto != '\0'; ++texto, ++b)
+            if ((*b >= 'a' && *b <= 'z' ? *b - 32 : *b) != static_cast<unsigned char>(*texto))
+                return false;
+        return true;
+    }
+    std::uint32_t be32(std::int64_t pos) const
+    {
+        const unsigned char* b = m_base + (pos - m_origem);
+        return (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) |
+               (std::uint32_t(b[2]) << 8) | b[3];
+    }
+    std::uint16_t be16(std::int64_t pos) const
+    {
+        const unsigned char* b = m_base + (pos - m_origem);
+        return std::uint16_t((b[0] << 8) | b[1]);
+    }
 
-bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avancado)
+private:
+    const unsigned char* m_base;
+    std::int64_t m_origem;
+};
+
+// What the cheap tests learn of a candidate that passes them.
+struct Candidato
 {
-    const std::int64_t L = leitor.tamanho();
+    std::uint8_t b1 = 0, b2 = 0, b3 = 0;
+    std::int64_t tamanhoQuadro = 0;
+    std::int64_t k = 0; // offset of a Xing header
+    bool xing = false, info = false, vbri = false;
+};
+
+// Every rejection made on the header's numbers and the bytes around it, before anything is
+// worked out: most candidates of a long scan end here, so it is kept small.
+template <class Bytes>
+inline bool testar(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L, Candidato& c)
+{
     // Header bytes past the end of the file read as 0.
     const std::uint8_t b1 = leitor.byteOuZero(p + 1);
     const std::uint8_t b2 = leitor.byteOuZero(p + 2);
-    const std::uint8_t b3 = leitor.byteOuZero(p + 3);
     const int versao = (b1 >> 3) & 3;
     const int layer = (b1 >> 1) & 3;
-    const int indiceTaxa = b2 >> 4;
-    const int indiceAmostra = (b2 >> 2) & 3;
-    const int padding = (b2 >> 1) & 1;
-    const int modo = b3 >> 6;
-    const int extensao = (b3 >> 4) & 3;
-
-    // Every rejection first, on numbers only: a rejected candidate costs no allocation.
     if (layer == 0 || (avancado && layer != 1 && layer != 2))
         return false;
-    const int linha = (versao & 1) + 2 * layer - 2;
-    const int taxa = taxasBits[linha][indiceTaxa];
-    const int amostra = taxasAmostra[versao][indiceAmostra];
-    if (amostra == 0 || taxa == 0)
-        return false;
-    const std::int64_t tamanhoQuadro = tamanhoDoQuadro(versao, layer, taxa, amostra, padding);
-    if (tamanhoQuadro <= 0)
+    const int indiceTaxa = b2 >> 4;
+    const int indiceAmostra = (b2 >> 2) & 3;
+    const std::int64_t tamanhoQuadro =
+        tabelaQuadros[indiceQuadro(versao, layer, indiceTaxa, indiceAmostra, (b2 >> 1) & 1)];
+    if (tamanhoQuadro <= 0) // also an unusable bit rate or sampling rate
         return false;
     if (avancado) {
         // A real frame is followed by another of the same stream where it ends, unless the
@@ -225,6 +326,70 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
                 return false;
         }
     }
+    const std::uint8_t b3 = leitor.byteOuZero(p + 3);
+    // "Info" is the Xing header of a constant-rate stream.
+    const std::int64_t k = TypeTagMpeg::offsetXing((versao & 1) == 1, (b3 >> 6) == 3);
+    const bool xing = leitor.igualSemCaixa(p + k, "XING");
+    const bool info = !xing && leitor.igualSemCaixa(p + k, "INFO");
+    const bool vbri = !xing && !info && leitor.igualSemCaixa(p + 36, "VBRI");
+    if (avancado && versao == 2 && !xing && !info && !vbri)
+        return false;
+    c.b1 = b1;
+    c.b2 = b2;
+    c.b3 = b3;
+    c.tamanhoQuadro = tamanhoQuadro;
+    c.k = k;
+    c.xing = xing;
+    c.info = info;
+    c.vbri = vbri;
+    return true;
+}
+
+} // namespace
+
+int TypeTagMpeg::offsetXing(bool mpeg1, bool mono)
+{
+    if (mpeg1)
+        return mono ? 21 : 36;
+    return mono ? 13 : 21;
+}
+
+bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avancado)
+{
+    const std::int64_t L = leitor.tamanho();
+    if (p + margemCandidato <= L) {
+        if (const unsigned char* w = leitor.naJanela(p, margemCandidato)) {
+            BytesNaJanela janela(w, p);
+            return decodificarCom(janela, p, avancado, L);
+        }
+    }
+    return decodificarCom(leitor, p, avancado, L);
+}
+
+template <class Bytes>
+bool TypeTagMpeg::decodificarCom(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L)
+{
+    Candidato c;
+    if (!testar(leitor, p, avancado, L, c))
+        return false;
+    return aceitar<Bytes, Candidato>(leitor, p, L, c);
+}
+
+template <class Bytes, class Candidato>
+bool TypeTagMpeg::aceitar(Bytes& leitor, std::int64_t p, std::int64_t L, const Candidato& c)
+{
+    const std::uint8_t b1 = c.b1, b2 = c.b2, b3 = c.b3;
+    const int versao = (b1 >> 3) & 3;
+    const int layer = (b1 >> 1) & 3;
+    const int padding = (b2 >> 1) & 1;
+    const int modo = b3 >> 6;
+    const int extensao = (b3 >> 4) & 3;
+    const int taxa = taxasBits[(versao & 1) + 2 * layer - 2][b2 >> 4];
+    const int amostra = taxasAmostra[versao][(b2 >> 2) & 3];
+    const std::int64_t tamanhoQuadro = c.tamanhoQuadro;
+    const std::int64_t k = c.k;
+    const bool xing = c.xing, info = c.info, vbri = c.vbri;
+
     const std::int64_t audio = L - p;
     const double segundosPorQuadro = double(amostrasPorQuadro(versao, layer)) / double(amostra);
 
@@ -233,16 +398,11 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
     std::int64_t quadros = audio / tamanhoQuadro;
     qint64 duracao = static_cast<qint64>(std::trunc((double(audio) * 8.0 / 1000.0) / taxa));
     int tipoVbr = 0; // 0 none, 1 Xing, 2 VBRI
-    bool info = false;
 
-    const std::int64_t k = offsetXing((versao & 1) == 1, modo == 3);
-    const bool xing = leitor.igualSemCaixa(p + k, "XING");
-    if (xing || leitor.igualSemCaixa(p + k, "INFO")) {
-        // "Info" is the same header on a constant-rate stream: its frame count gives the
-        // play time, the header's own rate stays.
+    if (xing || info) {
+        // Info's frame count gives the play time; the header's own rate stays.
         const std::uint32_t flags = leitor.be32(p + k + 4);
-        if (!xing) {
-            info = true;
+        if (info) {
             if (flags & 1) {
                 quadros = leitor.be32(p + k + 8);
                 duracao = static_cast<qint64>(std::trunc(double(quadros) * segundosPorQuadro));
@@ -259,7 +419,7 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
                                     taxaFinal, duracao))
                 return false;
         }
-    } else if (leitor.igualSemCaixa(p + 36, "VBRI")) {
+    } else if (vbri) {
         tipoVbr = 2;
         const std::int64_t atraso = leitor.be16(p + 42);
         const std::int64_t N = leitor.be32(p + 46);
@@ -269,8 +429,6 @@ bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avanca
             return false;
     }
 
-    if (avancado && versao == 2 && tipoVbr == 0 && !info)
-        return false;
     if (taxaFinal < -32768 || taxaFinal > 32767)
         return false;
 
@@ -312,15 +470,9 @@ TypeTagMpeg TypeTagMpeg::ReadMpeg(LeitorArquivo& leitor, bool avancado)
     *this = TypeTagMpeg();
     const FiltroCabecalho filtro(avancado);
     // The frames begin behind any ID3v2 tags: their pictures and UTF-16 texts hold 0xFF pairs.
-    std::int64_t inicio = TypeTagV2::fimDasTags(leitor);
-    for (;;) {
-        const std::int64_t p = proximoCandidato(leitor, inicio, filtro);
-        if (p < 0)
-            return *this;
-        if (decodificar(leitor, p, avancado))
-            return *this;
-        inicio = p + 1;
-    }
+    procurarQuadro(leitor, TypeTagV2::fimDasTags(leitor), filtro,
+                   [&](std::int64_t p) { return decodificar(leitor, p, avancado); });
+    return *this;
 }
 
 } // namespace Sonfeld

@@ -93,6 +93,11 @@ public:
 
 private:
     bool decodificar(LeitorArquivo& leitor, std::int64_t p, bool avancado);
+    // The decoding over any reader of the file's bytes (the window in memory, or the file).
+    template <class Bytes>
+    bool decodificarCom(Bytes& bytes, std::int64_t p, bool avancado, std::int64_t L);
+    template <class Bytes, class Candidato>
+    bool aceitar(Bytes& bytes, std::int64_t p, std::int64_t L, const Candidato& c);
 
     bool m_valid = false;
     qint64 m_taille = 0;

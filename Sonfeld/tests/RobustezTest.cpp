@@ -177,3 +177,65 @@ TEST(Robustez, ReaderWindowStartsSmallAndGrowsWithoutRereading)
     EXPECT_LE(leitor.bytesLidos(), L + 2 * LeitorArquivo::janelaInicial + 128);
     EXPECT_EQ(leitor.ler(4000, 300'000), dados.mid(4000, 300'000));
 }
+
+// The frame scan reads the file through growing windows that overlap a little and begin at 4 KB
+// marks; an offset on either side of a window's edge must be found like any other.
+TEST(Robustez, FrameScanFindsAFrameAroundEveryFourKilobyteMark)
+{
+    const QByteArray cabecalho = Fixture::Cabecalho().bytes().left(3);
+    QByteArray dados(400'000, '\0');
+    Fixture::Pasta pasta;
+    const QString caminho = pasta.escrever("a.mp3", dados);
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    std::vector<std::int64_t> posicoes;
+    for (std::int64_t marca = 0; marca <= dados.size(); marca += 4096)
+        for (std::int64_t p = marca - 4; p <= marca + 3; ++p)
+            if (p >= 0 && p + 3 <= dados.size())
+                posicoes.push_back(p);
+    for (std::int64_t p = dados.size() - 10; p <= dados.size() - 3; ++p)
+        posicoes.push_back(p);
+    for (const std::int64_t p : posicoes) {
+        arquivo.seek(p);
+        arquivo.write(cabecalho);
+        arquivo.flush();
+        TypeTagMpeg m;
+        m.ReadMpeg(caminho);
+        EXPECT_EQ(m.EntetePos(), p);
+        arquivo.seek(p);
+        arquivo.write(QByteArray(3, '\0'));
+        arquivo.flush();
+    }
+}
+
+TEST(Robustez, FrameScanJudgesEveryCandidateByTheBytesBehindIt)
+{
+    // Frames whose next header is one byte off, then two good ones: under the advanced rules
+    // only the first good frame is taken, wherever the windows meet.
+    const QByteArray quadro = Fixture::quadro(Fixture::Cabecalho());
+    for (const int ruins : {0, 1, 2500, 2505, 2508, 2509, 2510, 2515, 5015, 5016}) {
+        QByteArray dados = (quadro + QByteArray(1, '\0')).repeated(ruins) + quadro + quadro;
+        Fixture::Pasta pasta;
+        TypeTagMpeg m;
+        m.ReadMpeg(pasta.escrever("a.mp3", dados), true);
+        EXPECT_EQ(m.EntetePos(), std::int64_t(ruins) * (quadro.size() + 1)) << ruins;
+        EXPECT_TRUE(m.Valid()) << ruins;
+    }
+}
+
+TEST(Robustez, FrameScanReadsTheFileOnce)
+{
+    for (const char byte : {'\0', '\xFF'}) {
+        const QByteArray dados(3'500'000, byte);
+        Fixture::Pasta pasta;
+        for (const bool avancado : {false, true}) {
+            LeitorArquivo leitor;
+            leitor.abrir(pasta.escrever("a.mp3", dados));
+            TypeTagMpeg m;
+            m.ReadMpeg(leitor, avancado);
+            EXPECT_FALSE(m.Valid());
+            EXPECT_GE(leitor.bytesLidos(), dados.size());
+            EXPECT_LE(leitor.bytesLidos(), dados.size() + 64 * 1024) << int(byte) << avancado;
+        }
+    }
+}
