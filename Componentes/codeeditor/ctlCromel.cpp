@@ -474,14 +474,18 @@ void ctlCromel::aoMudarConteudo(int posicao, int removidos, int adicionados)
     if (posicao > m_copia.size() || posicao + removidos > m_copia.size() + 1 ||
         m_copia.size() - qMin(removidos, int(m_copia.size()) - posicao) + (fim - posicao) !=
             tamanho) {
-        c.select(QTextCursor::Document);
-        m_copia = c.selectedText();
+        // The raw text is what selectedText() of the whole document gives, at a fraction of
+        // its cost.
+        m_copia = doc.toRawText();
         m_textoMudou = true;
         return;
     }
     c.setPosition(posicao);
     c.setPosition(qMax(posicao, fim), QTextCursor::KeepAnchor);
-    const QString novo = c.selectedText();
+    // selectedText() goes run by run: for a long stretch (a whole new text) the raw text of the
+    // document is far cheaper.
+    const QString novo =
+        fim - posicao > 4096 ? doc.toRawText().mid(posicao, fim - posicao) : c.selectedText();
     const int tirar = qMin(removidos, int(m_copia.size()) - posicao);
     if (tirar != novo.size() || QStringView(m_copia).mid(posicao, tirar) != novo) {
         m_copia.replace(posicao, tirar, novo);
