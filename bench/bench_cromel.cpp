@@ -125,6 +125,19 @@ void BM_ColorirConvertToRTF(benchmark::State& state)
         benchmark::DoNotOptimize(conv.ConvertToRTF(texto));
 }
 
+// The colour scan alone, which the editor's whole colouring runs before filling the box.
+void BM_ColorirVarredura(benchmark::State& state)
+{
+    const QString texto = script(linhas);
+    Cromel::ConversorRTF conv;
+    QString visivel;
+    QList<Cromel::ConversorRTF::Faixa> faixas;
+    for (auto _ : state) {
+        conv.colorir(texto, visivel, faixas);
+        benchmark::DoNotOptimize(faixas.size());
+    }
+}
+
 void BM_ColorirQSyntaxHighlighter(benchmark::State& state)
 {
     QString texto = script(linhas);
@@ -192,6 +205,7 @@ void BM_TeclaQSyntaxHighlighter(benchmark::State& state)
 
 BENCHMARK(BM_ColorirCromel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColorirConvertToRTF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColorirVarredura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColorirQSyntaxHighlighter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeclaCromel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TeclaQSyntaxHighlighter)->Unit(benchmark::kMicrosecond);
