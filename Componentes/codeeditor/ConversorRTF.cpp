@@ -39,7 +39,14 @@ int posicaoSeparador(QChar c)
 
 bool ehSeparador(QChar c)
 {
-    return c.unicode() < 128 && separadores.contains(c);
+    // Asked for every character of the code: a table instead of a search.
+    static const auto tabela = [] {
+        std::array<bool, 128> t{};
+        for (QChar s : separadores)
+            t[s.unicode()] = true;
+        return t;
+    }();
+    return c.unicode() < 128 && tabela[c.unicode()];
 }
 
 // The table entry of a separator: braces are kept escaped.

@@ -313,14 +313,13 @@ QString ctlCromel::Text() const
 
 void ctlCromel::setText(const QString& t)
 {
-    QString texto = t;
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    if (texto.isEmpty()) {
+    if (t.isEmpty()) {
         const QScopedValueRollback guarda(m_recolouring, true);
-        m_rtb->setPlainText(texto);
+        m_rtb->setPlainText(t);
     }
-    // Refresh converts the text anyway: it goes into the box once, coloured.
-    recolorirTudo(paraCrLf(texto));
+    // Refresh converts the text anyway: it goes into the box once, coloured. The conversion
+    // takes CR, LF and CR LF alike.
+    recolorirTudo(t);
 }
 
 QString ctlCromel::TextRTF() const
@@ -435,7 +434,7 @@ void ctlCromel::setSelStart(int n)
 
 void ctlCromel::Refresh()
 {
-    recolorirTudo(Text());
+    recolorirTudo(m_rtb->document()->toPlainText()); // Text() without making the CR LF
 }
 
 void ctlCromel::recolorirTudo(const QString& texto)
