@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang into build-fuzz/ and runs each for a given time on its
-# seed corpus, a few at a time.
+# seed corpus, one a core at a time.
 #   scripts/fuzz.sh [seconds per target] [target...]      (default: 60 s, every target)
 # Seeds stay in fuzz/corpus/<target>; what a run learns goes to build-fuzz/corpus/<target>,
 # and a crashing input to build-fuzz/achados/. FUZZ_JOBS sets how many run at once.
@@ -44,7 +44,8 @@ rodar() {
     fi
 }
 
-jobs_max="${FUZZ_JOBS:-$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))}"
+# One target a core: each fuzzer runs on one thread.
+jobs_max="${FUZZ_JOBS:-$(nproc)}"
 falhas=0
 ativos=()
 for alvo in "${alvos[@]}"; do
