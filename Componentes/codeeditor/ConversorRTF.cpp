@@ -260,10 +260,6 @@ void ConversorRTF::converterLinha(QString& linha, QString& saida) const
         saida += fimCor;
 }
 
-} // namespace Cromel
-
-namespace Cromel {
-
 bool ConversorRTF::colorir(const QString& texto, QString& visivel, QList<Faixa>& faixas) const
 {
     visivel.clear();
