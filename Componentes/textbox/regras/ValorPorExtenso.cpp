@@ -3,6 +3,7 @@
 #include <Com/ErroCom.h>
 #include <Vb/Numeros.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -90,18 +91,24 @@ Centavos lerCentavos(const QString& texto)
             (virgula ? fracao : inteiro) += c;
         }
     }
-    // Move the decimal point by the exponent, still on digits.
-    int deslocamento = expoente.toInt();
-    for (; deslocamento > 0; --deslocamento) {
-        inteiro += fracao.isEmpty() ? QChar('0') : fracao[0];
-        fracao = fracao.mid(1);
+    // Move the decimal point by the exponent, still on digits. Past these bounds a move changes
+    // nothing but its time: every digit other than 0 is already beyond 10^15 or below the third
+    // decimal (the digits walked here may hold more than the number read above did).
+    const int digitos = int(std::min<qsizetype>(inteiro.size() + fracao.size(), 1'000'000));
+    const int deslocamento = std::clamp(expoente.toInt(), -(digitos + 4), digitos + 16);
+    if (deslocamento > 0) {
+        const qsizetype movidos = std::min<qsizetype>(deslocamento, fracao.size());
+        inteiro += fracao.left(movidos) + QString(deslocamento - movidos, QChar('0'));
+        fracao.remove(0, movidos);
+    } else if (deslocamento < 0) {
+        const qsizetype movidos = std::min<qsizetype>(-deslocamento, inteiro.size());
+        fracao.prepend(QString(-deslocamento - movidos, QChar('0')) + inteiro.right(movidos));
+        inteiro.chop(movidos);
     }
-    for (; deslocamento < 0; ++deslocamento) {
-        fracao.prepend(inteiro.isEmpty() ? QChar('0') : inteiro.back());
-        inteiro.chop(1);
-    }
-    while (inteiro.size() > 1 && inteiro.startsWith('0'))
-        inteiro.remove(0, 1);
+    qsizetype zeros = 0;
+    while (zeros + 1 < inteiro.size() && inteiro[zeros] == u'0')
+        ++zeros;
+    inteiro.remove(0, zeros);
     if (inteiro.isEmpty())
         inteiro = QStringLiteral("0");
     // 10^15 and more have no group name.

@@ -120,6 +120,36 @@ TEST(ValorPorExtenso, NumberToWordsComSeparadorDoControle)
     EXPECT_THROW(NumberToWords(QStringLiteral("doze"), QStringLiteral(",")), Com::ErroCom);
 }
 
+TEST(ValorPorExtenso, ExpoenteLidoAlemDoNumeroNaoAndaMilhoesDeCasas)
+{
+    // Found by fuzzing: the number read stops early ("&H492"), while the digit walk took an
+    // exponent of 709,551,615 from the digits further on and moved the point that far.
+    const QByteArray entrada = QByteArray::fromBase64(
+        "JzEBACZINDkyADRlMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDD/////////"
+        "////////////////////////////////////KP///////////////////////////////////////////////////"
+        "////////////////////////////////////////////zAwAAAAZDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMDAwMD"
+        "AwNzA5NTUxNjE1");
+    const qsizetype nul = entrada.indexOf('\0');
+    const QString separador = QString::fromUtf8(entrada.left(nul)).left(2);
+    const QString texto = QString::fromUtf8(entrada.mid(nul + 1));
+    try {
+        ADD_FAILURE() << NumberToWords(texto, separador).toStdString();
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.numero, 9);
+    }
+}
+
+TEST(ValorPorExtenso, MilharesDeDigitosNaoCustamOQuadrado)
+{
+    // Tens of thousands of digits around the point: the point moves in one step.
+    const QString zeros(60'000, QChar('0'));
+    EXPECT_EQ(NumberToWords(QStringLiteral("0,") + zeros + QStringLiteral("12e60002"),
+                            QStringLiteral(",")),
+              QStringLiteral("Doze reais"));
+    EXPECT_EQ(NumberToWords(zeros + QStringLiteral("12"), QStringLiteral(",")),
+              QStringLiteral("Doze reais"));
+}
+
 TEST(ValorPorExtenso, ExpoenteEnormeNaoConstroiOsDigitos)
 {
     // Found by fuzzing: the exponent was walked digit by digit, 205 million of them.
