@@ -212,7 +212,8 @@ const auto primeiroProvavel = primeiroProvavelSimples;
 constexpr std::int64_t margemCandidato = 4096;
 
 // The first offset from de whose byte is 0xFF, whose two next bytes pass the filter and that
-// aceita takes, or -1. Bytes past the end of the file count as 0.
+// aceita takes, or -1. Bytes past the end of the file count as 0. aceita gets the offset and, when
+// the window holds the margin behind it, its bytes there (nullptr otherwise).
 template <class Aceita>
 std::int64_t procurarQuadro(LeitorArquivo& leitor, std::int64_t de, const FiltroCabecalho& f,
                             Aceita&& aceita)
@@ -229,7 +230,8 @@ std::int64_t procurarQuadro(LeitorArquivo& leitor, std::int64_t de, const Filtro
         const std::int64_t limite = std::max<std::int64_t>(0, n - (ultima ? 2 : margemCandidato));
         std::int64_t i = 0;
         while ((i = primeiroProvavel(w, i, limite)) < limite) {
-            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]) && aceita(de + i))
+            if (f.b1(w[i + 1]) && FiltroCabecalho::b2(w[i + 2]) &&
+                aceita(de + i, ultima ? nullptr : w + i))
                 return de + i;
             // Near the end of the file aceita reads through the reader, which may move the window.
             if (ultima)
@@ -244,7 +246,7 @@ std::int64_t procurarQuadro(LeitorArquivo& leitor, std::int64_t de, const Filtro
         const std::int64_t fim = std::min(de + n, L - 1);
         for (std::int64_t p = de + limite; p < fim; ++p)
             if (leitor.byte(p) == 0xFF && f.b1(leitor.byteOuZero(p + 1)) &&
-                FiltroCabecalho::b2(leitor.byteOuZero(p + 2)) && aceita(p))
+                FiltroCabecalho::b2(leitor.byteOuZero(p + 2)) && aceita(p, nullptr))
                 return p;
         de = de + n;
     }
@@ -470,8 +472,17 @@ TypeTagMpeg TypeTagMpeg::ReadMpeg(LeitorArquivo& leitor, bool avancado)
     *this = TypeTagMpeg();
     const FiltroCabecalho filtro(avancado);
     // The frames begin behind any ID3v2 tags: their pictures and UTF-16 texts hold 0xFF pairs.
+    const std::int64_t L = leitor.tamanho();
     procurarQuadro(leitor, TypeTagV2::fimDasTags(leitor), filtro,
-                   [&](std::int64_t p) { return decodificar(leitor, p, avancado); });
+                   [&](std::int64_t p, const unsigned char* bytes) {
+                       if (!bytes)
+                           return decodificar(leitor, p, avancado);
+                       // Most candidates of a long scan are rejected here, without a call.
+                       BytesNaJanela janela(bytes, p);
+                       Candidato c;
+                       return testar(janela, p, avancado, L, c) &&
+                              aceitar<BytesNaJanela, Candidato>(janela, p, L, c);
+                   });
     return *this;
 }
 
