@@ -60,14 +60,6 @@ public:
     // minimo of them unless the file ends first (the window is loaded again from pos if it holds
     // fewer); nullptr with n 0 outside the file. Valid until the next read.
     const unsigned char* trecho(std::int64_t pos, std::int64_t& n, std::int64_t minimo = 1);
-    // The n bytes at pos straight from the window, or nullptr when the window does not hold them.
-    const unsigned char* naJanela(std::int64_t pos, std::int64_t n) const
-    {
-        const std::int64_t dentro = pos - m_inicioJanela;
-        if (m_inicioJanela < 0 || dentro < 0 || dentro + n > m_janela.size())
-            return nullptr;
-        return reinterpret_cast<const unsigned char*>(m_janela.constData()) + dentro;
-    }
     // Bytes fetched from the file so far.
     std::int64_t bytesLidos() const { return m_bytesLidos; }
 

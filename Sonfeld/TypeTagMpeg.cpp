@@ -356,18 +356,6 @@ int TypeTagMpeg::offsetXing(bool mpeg1, bool mono)
     return mono ? 13 : 21;
 }
 
-bool TypeTagMpeg::decodificar(LeitorArquivo& leitor, std::int64_t p, bool avancado)
-{
-    const std::int64_t L = leitor.tamanho();
-    if (p + margemCandidato <= L) {
-        if (const unsigned char* w = leitor.naJanela(p, margemCandidato)) {
-            BytesNaJanela janela(w, p);
-            return decodificarCom(janela, p, avancado, L);
-        }
-    }
-    return decodificarCom(leitor, p, avancado, L);
-}
-
 template <class Bytes>
 bool TypeTagMpeg::decodificarCom(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L)
 {
@@ -476,12 +464,10 @@ TypeTagMpeg TypeTagMpeg::ReadMpeg(LeitorArquivo& leitor, bool avancado)
     procurarQuadro(leitor, TypeTagV2::fimDasTags(leitor), filtro,
                    [&](std::int64_t p, const unsigned char* bytes) {
                        if (!bytes)
-                           return decodificar(leitor, p, avancado);
-                       // Most candidates of a long scan are rejected here, without a call.
+                           return decodificarCom(leitor, p, avancado, L);
+                       // Most candidates of a long scan are rejected here, on the window's bytes.
                        BytesNaJanela janela(bytes, p);
-                       Candidato c;
-                       return testar(janela, p, avancado, L, c) &&
-                              aceitar<BytesNaJanela, Candidato>(janela, p, L, c);
+                       return decodificarCom(janela, p, avancado, L);
                    });
     return *this;
 }

@@ -92,8 +92,8 @@ public:
     friend bool operator==(const TypeTagMpeg&, const TypeTagMpeg&) = default;
 
 private:
-    bool decodificar(LeitorArquivo& leitor, std::int64_t p, bool avancado);
-    // The decoding over any reader of the file's bytes (the window in memory, or the file).
+    // The decoding of a candidate over any reader of the file's bytes (the window in memory, or
+    // the file).
     template <class Bytes>
     bool decodificarCom(Bytes& bytes, std::int64_t p, bool avancado, std::int64_t L);
     template <class Bytes, class Candidato>
