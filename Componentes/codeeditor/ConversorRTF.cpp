@@ -79,8 +79,7 @@ void ConversorRTF::ListaPalavras::definir(const QString& l)
 
 const QString* ConversorRTF::ListaPalavras::achar(const QString& peca) const
 {
-    const auto it = grafia.constFind(peca.toLower());
-    return it == grafia.constEnd() ? nullptr : &it.value();
+    return acharMinuscula(peca.toLower());
 }
 
 const QString* ConversorRTF::ListaPalavras::acharMinuscula(const QString& chave) const
