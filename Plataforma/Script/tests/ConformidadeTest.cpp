@@ -344,7 +344,13 @@ const Caso matrizes[] = {
     {"", "UBound(Split(\"\"))", "Long:-1"},
     {"", "Split(\"a b  c\")", "Array(String:a,String:b,String:,String:c)"},
     {"", "Split(\"a,b,c\", \",\", 2)", "Array(String:a,String:b,c)"},
+    {"", "Split(\"a--b--c\", \"--\", 1)", "Array(String:a--b--c)"},
+    {"", "Split(\"a;B;b\", \"B\", -1, 1)", "Array(String:a;,String:;,String:)"},
+    {"", "Split(\"abc\", \"\")", "Array(String:abc)"},
+    {"", "Split(\"a,b\", \",\", 0)", "Array()"},
     {"", "Filter(Array(\"um\", \"dois\", \"tres\"), \"o\")", "Array(String:dois)"},
+    {"", "Filter(Array(\"um\", \"dOis\", \"tres\"), \"o\", False, 1)",
+     "Array(String:um,String:tres)"},
     {"", "IsArray(Array())", "Boolean:Verdadeiro"},
     {"", "LBound(Array(1))", "Long:0"},
 };
