@@ -29,5 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t n)
         (void)m.EvalValor(expressao);
     } catch (const Com::ErroCom&) {
     }
+    // The same value as the host receives it.
+    try {
+        (void)m.Eval(expressao);
+    } catch (const Com::ErroCom&) {
+    }
     return 0;
 }

@@ -161,20 +161,7 @@ QString textoDuplo(double d)
 
 QString textoSimples(float f)
 {
-    if (f == 0)
-        return QStringLiteral("0");
-    QString s = QString::number(double(f), 'g', 7);
-    if (s.contains('e')) {
-        // 1e+10 -> 1E+10, as the platform writes exponents
-        s.replace('e', 'E');
-        const int e = s.indexOf('E');
-        QString exp = s.mid(e + 2);
-        while (exp.size() > 2 && exp.startsWith('0'))
-            exp.remove(0, 1);
-        s = s.left(e + 2) + exp;
-    }
-    s.replace('.', ',');
-    return s;
+    return Vb::CStrSimples(f);
 }
 
 QString textoMoeda(std::int64_t escalado)

@@ -611,27 +611,25 @@ Valor fSplit(Interpretador&, Args a)
     if (limite < -1)
         invalido();
     const Qt::CaseSensitivity cs = comparacao(a, 3);
-    QStringList partes;
+    // The pieces are counted, the array reserved whole, then the pieces made: nothing is
+    // allocated that the memory bound would refuse.
+    size_t n = 0;
     if (!s.isEmpty() && limite != 0) {
-        if (sep.isEmpty()) {
-            partes << s;
-        } else {
-            qsizetype pos = 0;
-            for (;;) {
-                if (limite > 0 && partes.size() == limite - 1)
-                    break;
-                const qsizetype achado = s.indexOf(sep, pos, cs);
-                if (achado < 0)
-                    break;
-                partes << s.mid(pos, achado - pos);
-                pos = achado + sep.size();
-            }
-            partes << s.mid(pos);
+        n = 1;
+        for (qsizetype pos = 0; !sep.isEmpty() && (limite < 0 || n < size_t(limite)); ++n) {
+            const qsizetype achado = s.indexOf(sep, pos, cs);
+            if (achado < 0)
+                break;
+            pos = achado + sep.size();
         }
     }
-    Valor r = Valor::matriz(novaMatriz(size_t(partes.size())));
-    for (qsizetype i = 0; i < partes.size(); ++i)
-        r.matriz()->itens[size_t(i)] = Valor::texto(partes[i]);
+    Valor r = Valor::matriz(novaMatriz(n));
+    qsizetype pos = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const qsizetype fim = i + 1 < n ? s.indexOf(sep, pos, cs) : s.size();
+        r.matriz()->itens[i] = Valor::texto(QStringView(s).mid(pos, fim - pos));
+        pos = fim + sep.size();
+    }
     return r;
 }
 
@@ -665,12 +663,14 @@ Valor fFilter(Interpretador&, Args a)
     const QString procurado = textoDe(arg(a, 1));
     const bool incluir = a.size() > 2 ? paraLogico(arg(a, 2)) : true;
     const Qt::CaseSensitivity cs = comparacao(a, 3);
-    std::vector<Valor> achados;
+    // Counted first, so the result is reserved before any of it is built.
+    const auto cabe = [&](const Valor& v) { return textoDe(v).contains(procurado, cs) == incluir; };
+    Valor r =
+        Valor::matriz(novaMatriz(size_t(std::count_if(m.itens.begin(), m.itens.end(), cabe))));
+    size_t n = 0;
     for (const Valor& v : m.itens)
-        if (textoDe(v).contains(procurado, cs) == incluir)
-            achados.push_back(Valor::texto(textoDe(v)));
-    Valor r = Valor::matriz(novaMatriz(achados.size()));
-    r.matriz()->itens = std::move(achados);
+        if (cabe(v))
+            r.matriz()->itens[n++] = Valor::texto(textoDe(v));
     return r;
 }
 

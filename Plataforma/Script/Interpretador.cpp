@@ -132,9 +132,20 @@ int Interpretador::criarGlobal(const QString& nome)
 
 // ---- running from the host
 
+template <typename F> auto Interpretador::compilar(const QString& fonte, F analisar)
+{
+    if (fonte.size() > fonteMaxima)
+        throw ErroExecucao(Erro::SemMemoria);
+    auto r = analisar(fonte);
+    // Compiling a character costs about what running a step does; it counts the same.
+    trabalhar(fonte.size());
+    return r;
+}
+
 void Interpretador::executar(const QString& codigo)
 {
-    std::unique_ptr<Programa> prog = analisarPrograma(codigo);
+    Entrada entrada(*this);
+    std::unique_ptr<Programa> prog = compilar(codigo, analisarPrograma);
 
     // Check names before anything changes, so a refused program leaves no trace.
     QHash<QString, int> novos;
@@ -163,7 +174,6 @@ void Interpretador::executar(const QString& codigo)
     const Programa& p = *prog;
     m_programas.push_back(std::move(prog));
 
-    Entrada entrada(*this);
     m_global.resumeNext = false;
     Quadro* anterior = m_quadro;
     m_quadro = &m_global;
@@ -178,8 +188,8 @@ void Interpretador::executar(const QString& codigo)
 
 Valor Interpretador::avaliar(const QString& expressao)
 {
-    ExprP e = analisarExpressao(expressao);
     Entrada entrada(*this);
+    ExprP e = compilar(expressao, analisarExpressao);
     Valor v = avaliar(e.get());
     return v;
 }

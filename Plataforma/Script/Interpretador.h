@@ -115,6 +115,8 @@ private:
     void executarReDim(const SReDim& s);
     void executarErase(const SErase& s);
     void executarConst(const SConst& s);
+    // Compiles with `analisar`, the size bounded and the work counted against the time limit.
+    template <typename F> auto compilar(const QString& fonte, F analisar);
     void passo() { trabalhar(1); }
     // Work done in steps, in text the built-ins read and in what the script allocates; the
     // clock is looked at every thousand units, so one costly call per step is seen too.

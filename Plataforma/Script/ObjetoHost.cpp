@@ -16,6 +16,9 @@ namespace Script {
 
 namespace {
 
+QVariant paraHost(const Valor& entrada, int nivel);
+Valor doHost(const QVariant& v, int nivel);
+
 struct Membro
 {
     int propriedade = -1;
@@ -90,13 +93,20 @@ Valor invocar(QObject* o, const QMetaMethod& m, Args args)
     return deQVariant(retorno);
 }
 
-Valor matrizDeLista(const QVariantList& lista)
+void verificarAninhamento(int nivel)
 {
+    if (nivel >= aninhamentoMaximo)
+        throw ErroExecucao(Erro::SemPilha);
+}
+
+Valor matrizDeLista(const QVariantList& lista, int nivel)
+{
+    verificarAninhamento(nivel);
     auto m = std::make_unique<Matriz>();
     m->ub = {std::int32_t(lista.size()) - 1};
     m->redimensionar(size_t(lista.size()));
     for (qsizetype i = 0; i < lista.size(); ++i)
-        m->itens[size_t(i)] = deQVariant(lista[i]);
+        m->itens[size_t(i)] = doHost(lista[i], nivel + 1);
     return Valor::matriz(m.release());
 }
 
@@ -194,7 +204,8 @@ QObject* qobjectDe(const Valor& entrada)
     return nullptr;
 }
 
-QVariant paraQVariant(const Valor& entrada)
+namespace {
+QVariant paraHost(const Valor& entrada, int nivel)
 {
     const Valor& v = entrada.deref();
     using Tag = Valor::Tag;
@@ -223,14 +234,21 @@ QVariant paraQVariant(const Valor& entrada)
     case Tag::Objeto:
         return QVariant::fromValue(qobjectDe(v));
     case Tag::Matriz: {
+        verificarAninhamento(nivel);
         QVariantList lista;
         lista.reserve(qsizetype(v.matriz()->itens.size()));
         for (const Valor& e : v.matriz()->itens)
-            lista.push_back(paraQVariant(e));
+            lista.push_back(paraHost(e, nivel + 1));
         return lista;
     }
     }
     return QVariant();
+}
+} // namespace
+
+QVariant paraQVariant(const Valor& v)
+{
+    return paraHost(v, 0);
 }
 
 QVariant paraQVariant(const Valor& entrada, QMetaType alvo)
@@ -299,7 +317,8 @@ QVariant paraQVariant(const Valor& entrada, QMetaType alvo)
     return r;
 }
 
-Valor deQVariant(const QVariant& v)
+namespace {
+Valor doHost(const QVariant& v, int nivel)
 {
     if (!v.isValid())
         return Valor::nulo();
@@ -348,7 +367,7 @@ Valor deQVariant(const QVariant& v)
         return Valor::data(v.toTime().msecsSinceStartOfDay() / 86400000.0);
     case QMetaType::QVariantList:
     case QMetaType::QStringList:
-        return matrizDeLista(v.toList());
+        return matrizDeLista(v.toList(), nivel);
     default:
         break;
     }
@@ -364,6 +383,12 @@ Valor deQVariant(const QVariant& v)
     if (v.canConvert<QString>())
         return Valor::texto(v.toString());
     throw ErroExecucao(Erro::TiposIncompativeis);
+}
+} // namespace
+
+Valor deQVariant(const QVariant& v)
+{
+    return doHost(v, 0);
 }
 
 } // namespace Script

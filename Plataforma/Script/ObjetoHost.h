@@ -33,10 +33,15 @@ private:
     QPointer<QObject> m_objeto;
 };
 
+// Arrays nested deeper than this do not cross to or from the host (error 28): Qt copies and
+// frees nested lists by recursion, so the host would run out of stack on them.
+inline constexpr int aninhamentoMaximo = 1000;
+
 // Crossing to and from the host. Empty and Null leave as an invalid QVariant; an invalid
 // QVariant comes in as Null.
 SCRIPT_EXPORT QVariant paraQVariant(const Valor& v);
-SCRIPT_EXPORT QVariant paraQVariant(const Valor& v, QMetaType alvo); // error 13 when it does not convert
+SCRIPT_EXPORT QVariant paraQVariant(const Valor& v,
+                                    QMetaType alvo); // error 13 when it does not convert
 SCRIPT_EXPORT Valor deQVariant(const QVariant& v);
 // The host object behind a value, or nullptr.
 SCRIPT_EXPORT QObject* qobjectDe(const Valor& v);

@@ -273,6 +273,27 @@ bool ObjetoScript::elementos(std::vector<Valor>&)
     return false;
 }
 
+namespace {
+// Arrays whose last holder went while an outer array was being freed; that outer call frees them.
+thread_local std::vector<Matriz*>* pendentes = nullptr;
+} // namespace
+
+void Matriz::descartar(Matriz* m) noexcept
+{
+    if (pendentes) {
+        pendentes->push_back(m);
+        return;
+    }
+    std::vector<Matriz*> fila{m};
+    pendentes = &fila;
+    while (!fila.empty()) {
+        Matriz* atual = fila.back();
+        fila.pop_back();
+        delete atual; // its elements queue the arrays they were the last to hold
+    }
+    pendentes = nullptr;
+}
+
 Matriz::Matriz(const Matriz& o) : Matriz()
 {
     // Delegating first, so a failure half-way still runs the destructor and gives back.

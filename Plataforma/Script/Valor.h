@@ -232,10 +232,14 @@ struct SCRIPT_EXPORT Matriz
     void release()
     {
         if (--refs == 0)
-            delete this;
+            descartar(this);
     }
 
 private:
+    // Frees an array and the arrays only it held one after another, never by recursion:
+    // arrays nest as deep as a script likes.
+    static void descartar(Matriz* m) noexcept;
+
     std::int64_t m_contado = 0;
 };
 

@@ -101,8 +101,9 @@ QString textoDe(const QVariant& valor)
 {
     switch (valor.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
         return CStr(valor.toDouble());
+    case QMetaType::Float:
+        return CStrSimples(valor.toFloat());
     case QMetaType::QDateTime:
         return CStrData(valor.toDateTime());
     case QMetaType::QDate:

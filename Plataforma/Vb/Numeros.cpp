@@ -225,43 +225,53 @@ T inteiro(const QVariant& valor)
 std::int16_t CInt(const QVariant& valor) { return inteiro<std::int16_t>(valor); }
 std::int32_t CLng(const QVariant& valor) { return inteiro<std::int32_t>(valor); }
 
-QString CStr(double valor)
+namespace {
+// The language writes a number out in full unless that takes more than `digitos` digits,
+// counting the zeros between the point and the first significant digit; otherwise as
+// mantissa and exponent ("3,33333333333333E-02", "1E+16").
+QString textoNumero(double valor, int digitos)
 {
     if (valor == 0)
         return QStringLiteral("0");
-    const double absoluto = std::fabs(valor);
-    QString s;
-    if (absoluto >= 1e15 || absoluto < 1e-15) {
-        s = QString::number(valor, 'E', 14);
-        // trim mantissa zeros: 1.00000000000000E+16 -> 1E+16
-        const int e = s.indexOf('E');
-        QString mant = s.left(e), exp = s.mid(e + 1);
-        if (mant.contains('.')) {
-            while (mant.endsWith('0'))
-                mant.chop(1);
-            if (mant.endsWith('.'))
-                mant.chop(1);
-        }
-        const QChar sinal = exp[0];
-        QString digitos = exp.mid(1);
-        while (digitos.size() > 2 && digitos.startsWith('0'))
-            digitos.remove(0, 1);
-        s = mant + 'E' + sinal + digitos;
+    if (!std::isfinite(valor)) // no value of the language; shown, never parsed
+        return QString::number(valor);
+    // Rounded first: 999999999999999,9 has the exponent of 1E+15.
+    const QString e = QString::number(std::fabs(valor), 'e', digitos - 1);
+    const int posE = int(e.indexOf('e'));
+    const int expoente = e.mid(posE + 1).toInt();
+    QString algarismos = e.left(1) + e.mid(2, posE - 2);
+    while (algarismos.size() > 1 && algarismos.endsWith('0'))
+        algarismos.chop(1);
+    const int n = int(algarismos.size());
+    const int zeros = expoente < 0 ? -expoente - 1 : 0;
+
+    QString s = valor < 0 ? QStringLiteral("-") : QString();
+    if (expoente >= digitos || zeros + n > digitos) {
+        s += algarismos.left(1);
+        if (n > 1)
+            s += ',' + algarismos.mid(1);
+        s += 'E';
+        s += expoente < 0 ? '-' : '+';
+        s += QStringLiteral("%1").arg(std::abs(expoente), 2, 10, QLatin1Char('0'));
+    } else if (expoente < 0) {
+        s += QStringLiteral("0,") + QString(zeros, '0') + algarismos;
+    } else if (n <= expoente + 1) {
+        s += algarismos + QString(expoente + 1 - n, '0');
     } else {
-        s = QString::number(valor, 'g', 15);
-        if (s.contains('e')) {
-            // small numbers Qt prints in exponent form: write them out in full
-            s = QString::number(valor, 'f', 15 - int(std::floor(std::log10(absoluto))) - 1);
-            if (s.contains('.')) {
-                while (s.endsWith('0'))
-                    s.chop(1);
-                if (s.endsWith('.'))
-                    s.chop(1);
-            }
-        }
+        s += algarismos.left(expoente + 1) + ',' + algarismos.mid(expoente + 1);
     }
-    s.replace('.', ',');
     return s;
+}
+} // namespace
+
+QString CStr(double valor)
+{
+    return textoNumero(valor, 15);
+}
+
+QString CStrSimples(float valor)
+{
+    return textoNumero(double(valor), 7);
 }
 
 } // namespace Vb

@@ -28,7 +28,12 @@ VB_EXPORT double CDbl(const QVariant& valor);
 VB_EXPORT std::int16_t CInt(const QVariant& valor);
 VB_EXPORT std::int32_t CLng(const QVariant& valor);
 
-// CStr of a double in pt-BR: "1,5", "-0,25", "1E+16", at most 15 significant digits.
+// CStr of a Double in pt-BR with at most 15 significant digits: "1,5", "-0,25", "0,0001234";
+// in exponent form ("1E+16", "3,33333333333333E-02") when written out in full it would need
+// more than 15 digits, the zeros right after the point included.
 VB_EXPORT QString CStr(double valor);
+
+// CStr of a Single: the same with 7 digits ("0,1", "0,3333333", "1,234568E+07").
+VB_EXPORT QString CStrSimples(float valor);
 
 } // namespace Vb

@@ -108,6 +108,24 @@ TEST(RunCode, EvalQueFalhaGuardaAsAnteriores)
     EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")), QStringLiteral("a = 5|b = "));
 }
 
+TEST(RunCode, VariavelAninhadaFundoDemaisDaErroSemDerrubar)
+{
+    ctlCromel c;
+    c.setText(QStringLiteral("Dim n, a\r\nn = 7\r\nFor i = 1 To 100000\r\n a = Array(a)\r\nNext"));
+    try {
+        c.RunCode();
+        FAIL() << "expected the nested array to be refused";
+    } catch (const Com::ErroCom& e) {
+        EXPECT_EQ(e.numero, 28);
+    }
+    EXPECT_EQ(c.Error()->property("Number").toInt(), 28);
+    EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")), QStringLiteral("n = 7"));
+    // The next run starts afresh.
+    c.setText(QStringLiteral("Dim a\r\na = Array(Array(1))"));
+    c.RunCode();
+    EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")), QStringLiteral("a IsArray"));
+}
+
 TEST(RunCode, CadaExecucaoComecaDoZero)
 {
     ctlCromel c;

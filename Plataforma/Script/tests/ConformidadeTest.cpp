@@ -344,7 +344,13 @@ const Caso matrizes[] = {
     {"", "UBound(Split(\"\"))", "Long:-1"},
     {"", "Split(\"a b  c\")", "Array(String:a,String:b,String:,String:c)"},
     {"", "Split(\"a,b,c\", \",\", 2)", "Array(String:a,String:b,c)"},
+    {"", "Split(\"a--b--c\", \"--\", 1)", "Array(String:a--b--c)"},
+    {"", "Split(\"a;B;b\", \"B\", -1, 1)", "Array(String:a;,String:;,String:)"},
+    {"", "Split(\"abc\", \"\")", "Array(String:abc)"},
+    {"", "Split(\"a,b\", \",\", 0)", "Array()"},
     {"", "Filter(Array(\"um\", \"dois\", \"tres\"), \"o\")", "Array(String:dois)"},
+    {"", "Filter(Array(\"um\", \"dOis\", \"tres\"), \"o\", False, 1)",
+     "Array(String:um,String:tres)"},
     {"", "IsArray(Array())", "Boolean:Verdadeiro"},
     {"", "LBound(Array(1))", "Long:0"},
 };
@@ -453,6 +459,27 @@ const Caso numerosEDatas[] = {
     {"", "GetRef(\"f\")", "", 445},
 };
 INSTANTIATE_TEST_SUITE_P(NumerosEDatas, Conformidade, ::testing::ValuesIn(numerosEDatas));
+
+// Numbers are written out in full unless that takes more than 15 digits (7 for a Single),
+// counting the zeros right after the point; CStr, & and the value itself agree.
+const Caso numerosComoTexto[] = {
+    {"r = CSng(\"0,01\") + 0.01", "CStr(r)", "String:1,99999997764826E-02"},
+    {"r = CSng(\"0,01\") + 0.01", "r & \"\"", "String:1,99999997764826E-02"},
+    {"", "CStr(1 / 3)", "String:0,333333333333333"},
+    {"", "CStr(1 / 30)", "String:3,33333333333333E-02"},
+    {"", "-1 / 30 & \"\"", "String:-3,33333333333333E-02"},
+    {"", "1 / 30", "Double:3,33333333333333E-02"},
+    {"", "CStr(0.0001234)", "String:0,0001234"},
+    {"", "CStr(0.01) & \" \" & CStr(-0.01)", "String:0,01 -0,01"},
+    {"", "CStr(1E-15) & \" \" & CStr(1.5E-15)", "String:0,000000000000001 1,5E-15"},
+    {"", "CStr(999999999999999) & \" \" & CStr(1E15)", "String:999999999999999 1E+15"},
+    {"", "CStr(CSng(1 / 3)) & \" \" & CStr(CSng(1 / 30))", "String:0,3333333 3,333334E-02"},
+    {"", "CSng(0.01) & \" \" & CSng(-0.0001234) & \" \" & CSng(0.00001234)",
+     "String:0,01 -0,0001234 1,234E-05"},
+    {"", "CSng(1234567) & \" \" & CSng(12345678)", "String:1234567 1,234568E+07"},
+    {"", "CSng(-1 / 30)", "Single:-3,333334E-02"},
+};
+INSTANTIATE_TEST_SUITE_P(NumerosComoTexto, Conformidade, ::testing::ValuesIn(numerosComoTexto));
 
 // Year-first texts read as dates in every locale; day-first stays the locale's order.
 const Caso datasAnoPrimeiro[] = {

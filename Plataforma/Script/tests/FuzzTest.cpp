@@ -150,4 +150,35 @@ TEST(Fuzz, AninhamentoProfundoDaSemPilha)
     EXPECT_EQ(m.Eval("x").toInt(), 7);
 }
 
+// Arrays nested far deeper than the machine stack could follow by recursion are freed
+// however the last holder lets go of them.
+TEST(Fuzz, MatrizesAninhadasSemFimSaoLiberadasSemDerrubar)
+{
+    const QString aninhar = QStringLiteral("a = Empty\nFor i = 1 To 200000\n a = Array(a)\nNext\n");
+    const char* const soltar[] = {
+        "a = Empty",
+        "b = a\na = Empty\nb = 1",
+        "Dim v(0)\nv(0) = a\na = Empty\nErase v",
+        "ReDim w(0)\nw(0) = a\na = Empty\nReDim w(5)",
+        "Set a = Nothing",
+        "", // still held at Reset
+    };
+    const std::int64_t antes = Script::Memoria::emUso();
+    Script::MotorScript m;
+    m.setTimeout(Script::MotorScript::semLimite);
+    for (const char* s : soltar) {
+        m.ExecuteStatement(aninhar + QString::fromUtf8(s));
+        m.Reset();
+        EXPECT_EQ(Script::Memoria::emUso(), antes) << s;
+    }
+    // And when the engine itself goes with the nest in a variable.
+    {
+        Script::MotorScript outro;
+        outro.setTimeout(Script::MotorScript::semLimite);
+        outro.ExecuteStatement(aninhar);
+        EXPECT_TRUE(outro.Eval("IsArray(a(0)(0)(0))").toBool());
+    }
+    EXPECT_EQ(Script::Memoria::emUso(), antes);
+}
+
 } // namespace

@@ -6,12 +6,15 @@
 #include <Script/Erros.h>
 #include <Script/MotorScript.h>
 #include <Script/ObjetoCodigo.h>
+#include <Script/ObjetoHost.h>
+#include <Script/Sintaxe.h>
 
 #include <Com/ErroCom.h>
 #include <Com/Relogio.h>
 #include <Testes/TestSupport.h>
 #include <Utilvar/DialogosRoteiro.h>
 
+#include <QFile>
 #include <QObject>
 #include <QVariantList>
 
@@ -185,6 +188,62 @@ TEST(ObjetosDoHost, ValoresVariantDoHostECoercoes)
     EXPECT_EQ(avaliar(m, "b"), "Boolean:Verdadeiro");
     EXPECT_EQ(f.valor(), 12);
     EXPECT_EQ(f.nome(), "3,5");
+}
+
+// A list nested `niveis` deep around an empty value.
+QVariant listaAninhada(int niveis)
+{
+    QVariant v;
+    for (int i = 0; i < niveis; ++i)
+        v = QVariantList{v};
+    return v;
+}
+
+int niveisDe(QVariant v)
+{
+    int n = 0;
+    for (; v.typeId() == QMetaType::QVariantList; ++n) {
+        const QVariantList l = v.toList();
+        v = l.value(0);
+    }
+    return n;
+}
+
+TEST(ObjetosDoHost, MatrizesAninhadasFundoDemaisNaoCruzam)
+{
+    Ferramenta f;
+    MotorScript m;
+    m.AddObject("Ferr", &f);
+    const int n = Script::aninhamentoMaximo;
+    m.ExecuteStatement(
+        QStringLiteral("For i = 1 To %1\n raso = Array(raso)\nNext\nfundo = Array(raso)").arg(n));
+    EXPECT_EQ(niveisDe(m.Eval("raso")), n);
+    EXPECT_EQ(niveisDe(m.CodeObject()->valor("raso")), n);
+    m.ExecuteStatement("Ferr.Registrar raso");
+    ASSERT_EQ(f.registrados.size(), 1);
+    EXPECT_EQ(niveisDe(f.registrados[0]), n);
+
+    // One level more is refused wherever it would cross, and nothing reaches the host.
+    const std::function<void()> cruzamentos[] = {
+        [&] { m.Eval("fundo"); },
+        [&] { m.CodeObject()->valor("fundo"); },
+        [&] { m.ExecuteStatement("Ferr.Registrar fundo"); },
+        [&] { m.ExecuteStatement("Ferr.Livre = fundo"); },
+        [&] { m.CodeObject()->definirValor("x", listaAninhada(n + 1)); },
+    };
+    for (const auto& cruzar : cruzamentos) {
+        EXPECT_EQ(Teste::numeroErro(cruzar), Script::Erro::SemPilha);
+        EXPECT_EQ(m.Error()->Description(), QStringLiteral("Espaço de pilha insuficiente"));
+    }
+    EXPECT_EQ(f.registrados.size(), 1);
+    EXPECT_TRUE(m.Eval("IsEmpty(x)").toBool());
+
+    // Far deeper than any stack: the same clean error.
+    m.setTimeout(MotorScript::semLimite);
+    m.ExecuteStatement("For i = 1 To 200000\n fundo = Array(fundo)\nNext");
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval("fundo"); }), Script::Erro::SemPilha);
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("Ferr.Registrar fundo"); }),
+              Script::Erro::SemPilha);
 }
 
 TEST(ObjetosDoHost, NomeRepetidoEObjetoDestruido)
@@ -397,6 +456,78 @@ TEST(LimiteDeMemoria, UmScriptNaoPassaDoLimiteNemDerrubaOPrograma)
     EXPECT_TRUE(m.Eval("IsEmpty(a(20))").toBool());
     m.ExecuteStatement("Erase a");
     EXPECT_EQ(m.Eval("Len(s)").toInt(), 16000000);
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); -1 where there is none.
+std::int64_t memoriaDoProcesso(const QByteArray& campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith(campo + ':'))
+            return linha.mid(campo.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Starts the peak of resident memory again from what is resident now.
+bool recomecarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1 && f.flush();
+}
+
+TEST(LimiteDeMemoria, SplitContaAsPartesAntesDeCriaLas)
+{
+    MotorScript m;
+    m.setTimeout(MotorScript::semLimite);
+    // 9,000,001 pieces: an array past the bound on its own.
+    m.ExecuteStatement("s = String(9000000, \",\")");
+    if (!recomecarPico() || memoriaDoProcesso("VmHWM") < 0)
+        GTEST_SKIP() << "the system does not report the peak of resident memory";
+    const std::int64_t antes = memoriaDoProcesso("VmRSS");
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement("v = Split(s, \",\")"); }),
+              Script::Erro::SemMemoria);
+    // Refused before the pieces were made, not after.
+    EXPECT_LT(memoriaDoProcesso("VmHWM") - antes, std::int64_t(32) << 20);
+    // What fits is split as ever.
+    m.ExecuteStatement("v = Split(Left(s, 100000) & \"fim\", \",\")");
+    EXPECT_EQ(m.Eval("UBound(v)").toInt(), 100000);
+    EXPECT_EQ(m.Eval("v(100000)").toString(), QStringLiteral("fim"));
+}
+
+TEST(LimiteDeMemoria, CodigoLongoDemaisERecusadoAntesDeCompilar)
+{
+    MotorScript m;
+    const QString inicio = QStringLiteral("x = 2 '");
+    const QString noLimite = inicio + QString(Script::fonteMaxima - inicio.size(), 'x');
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(noLimite + 'x'); }),
+              Script::Erro::SemMemoria);
+    EXPECT_EQ(m.Error()->Number(), Script::Erro::SemMemoria);
+    EXPECT_EQ(
+        Teste::numeroErro([&] { m.Eval(QStringLiteral("1") + QString(Script::fonteMaxima, ' ')); }),
+        Script::Erro::SemMemoria);
+    EXPECT_TRUE(m.Eval("IsEmpty(x)").toBool());
+    // Up to the bound it compiles and runs.
+    m.ExecuteStatement(noLimite);
+    EXPECT_EQ(m.Eval("x").toInt(), 2);
+}
+
+TEST(TempoLimite, CompilarContaNoTempo)
+{
+    Teste::RelogioQueAnda relogio(1000); // every look at the clock: a second later
+    RelogioInstalado instalado(&relogio);
+    MotorScript m;
+    m.setTimeout(500);
+    // A long procedure never called: the compile is all the work there is.
+    const QString codigo = QStringLiteral("Sub f\n") +
+                           QStringLiteral(" x = x + 1\n").repeated(400) +
+                           QStringLiteral("End Sub\nn = 1");
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(codigo); }), Script::Erro::TempoEsgotado);
+    EXPECT_TRUE(m.Eval("IsEmpty(n)").toBool());
+    // Short code is not held up by looks at the clock.
+    m.ExecuteStatement("n = 1");
+    EXPECT_EQ(m.Eval("n").toInt(), 1);
 }
 
 TEST(Datas, NumeroEmTextoForaDosAnos100A9999Estoura)

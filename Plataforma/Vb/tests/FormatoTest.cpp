@@ -162,4 +162,7 @@ TEST(Formato, EmptyOrNullValues)
     EXPECT_EQ(Format(QVariant(), "#,##0"), "");
     EXPECT_EQ(Format(QString("abc"), ""), "abc");
     EXPECT_EQ(Format(2.5, ""), "2,5");
+    // A Single shows its own seven digits, not the Double it widens to.
+    EXPECT_EQ(Format(QVariant(0.1f), ""), "0,1");
+    EXPECT_EQ(Format(QVariant(1.0f / 30), ""), "3,333334E-02");
 }

@@ -88,3 +88,52 @@ TEST(Numeros, CStrUsesCommaAndFifteenDigits)
     for (auto [v, t] : casos)
         EXPECT_EQ(CStr(v), QString::fromUtf8(t)) << t;
 }
+
+// Written out in full unless that takes more than 15 digits (7 for a Single), counting the
+// zeros between the point and the first significant digit.
+TEST(Numeros, CStrTakesTheExponentFormWhenTheFullFormNeedsMoreDigits)
+{
+    const std::pair<double, const char*> duplos[] = {
+        {1.0 / 3, "0,333333333333333"},
+        {1.0 / 30, "3,33333333333333E-02"},
+        {-1.0 / 30, "-3,33333333333333E-02"},
+        {double(0.01f) + 0.01, "1,99999997764826E-02"},
+        {0.0001234, "0,0001234"},
+        {-0.0001234, "-0,0001234"},
+        {0.01, "0,01"},
+        {0.012345678901234, "0,012345678901234"},
+        {0.0123456789012345, "1,23456789012345E-02"},
+        {1e-15, "0,000000000000001"},
+        {1.5e-15, "1,5E-15"},
+        {1e-16, "1E-16"},
+        {-1.234e-14, "-1,234E-14"},
+        {1e-100, "1E-100"},
+        {0.0999999999999999999, "0,1"},
+        {999999999999999.0, "999999999999999"},
+        {999999999999999.9, "1E+15"},
+        {1e15, "1E+15"},
+        {-1234567890123456.0, "-1,23456789012346E+15"},
+        {1e100, "1E+100"},
+        {1200, "1200"},
+        {12.5, "12,5"},
+        {-0.5, "-0,5"},
+    };
+    for (auto [v, t] : duplos)
+        EXPECT_EQ(CStr(v), QString::fromUtf8(t)) << t;
+
+    const std::pair<float, const char*> simples[] = {
+        {0.1f, "0,1"},
+        {1.0f / 3, "0,3333333"},
+        {1.0f / 30, "3,333334E-02"},
+        {-1.0f / 30, "-3,333334E-02"},
+        {0.01f, "0,01"},
+        {0.00001f, "0,00001"},
+        {0.00001234f, "1,234E-05"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1,234568E+07"},
+        {-2.5f, "-2,5"},
+        {0.0f, "0"},
+    };
+    for (auto [v, t] : simples)
+        EXPECT_EQ(CStrSimples(v), QString::fromUtf8(t)) << t;
+}
