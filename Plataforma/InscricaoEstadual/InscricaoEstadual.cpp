@@ -282,10 +282,11 @@ bool saoPaulo(const QString& n)
            restoSp(somaPonderada(n, {3, 2, 10, 9, 8, 7, 6, 5, 4, 3, 2})) == digito(n, 11);
 }
 
-// Rural producers: "P", eight digits, the check digit, three more digits.
+// Rural producers: "P", a 0, seven digits, the check digit, three more digits.
 bool saoPauloRural(const QString& n)
 {
-    return n.size() == 12 && restoSp(somaPonderada(n, {1, 3, 4, 5, 6, 7, 8, 10})) == digito(n, 8);
+    return n.size() == 12 && n[0] == '0' &&
+           restoSp(somaPonderada(n, {1, 3, 4, 5, 6, 7, 8, 10})) == digito(n, 8);
 }
 
 // Tocantins: the older eleven-digit form carries a company type (01, 02, 03, 99) in

@@ -3,6 +3,7 @@
 
 #include <Com/ErroCom.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -10,6 +11,13 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+
+// Skips the calling test (or its SetUp) with the reason when the fixture file is absent.
+#define PULAR_SEM_FIXTURE(relativo)                                                                \
+    if (QFileInfo::exists(::Teste::arquivoFixture(relativo))) {                                    \
+    } else                                                                                         \
+        GTEST_SKIP() << ::Teste::semFixture(relativo)
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -19,8 +27,15 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace Teste {
 
-// The read-only shared fixtures folder; empty when it is not beside the checkout.
+// The read-only shared fixtures folder: the one ORTAVO_FIXTURES names, else the one beside the
+// checkout. It may not exist: a clone on its own has none.
 QString pastaFixtures();
+
+// The path of a file in the fixtures folder, whether or not it is there.
+QString arquivoFixture(const QString& relativo);
+
+// Why a test that needs the fixture file is skipped.
+std::string semFixture(const QString& relativo);
 
 // The checkout's root folder.
 QString pastaFontes();

@@ -28,6 +28,16 @@ int soma(const QString& s, std::initializer_list<int> pesos)
     return total;
 }
 
+// The digits of a state registration; São Paulo's rural producer number keeps its leading
+// "P", which is what tells its rule apart from the common one.
+QString numeroInscricao(const QString& texto, const QString& uf)
+{
+    const QString numero = texto.trimmed();
+    const bool rural = uf.trimmed().compare(QLatin1String("SP"), Qt::CaseInsensitive) == 0 &&
+                       numero.startsWith('P', Qt::CaseInsensitive);
+    return rural ? 'P' + OnlyDigits(numero) : OnlyDigits(numero);
+}
+
 } // namespace
 
 QString OnlyDigits(const QString& texto)
@@ -102,8 +112,9 @@ bool validaCampo(int formato, const QString& texto, const QVariantList& argument
     case formatoIe:
         if (argumentos.isEmpty())
             throw Com::erroVb(Com::Erros::IndiceForaDoIntervalo, QStringLiteral("Lintra"));
-        return InscricaoEstadual::ConsisteInscricaoEstadual(OnlyDigits(texto),
-                                                            argumentos.front().toString()) == 0;
+        return InscricaoEstadual::ConsisteInscricaoEstadual(
+                   numeroInscricao(texto, argumentos.front().toString()),
+                   argumentos.front().toString()) == 0;
     default:
         return true;
     }

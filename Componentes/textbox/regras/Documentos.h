@@ -23,7 +23,8 @@ bool ValidCNPJ(const QString& texto);
 
 // The check of a box for its format (the numeric value of the format setting): CNPJ (9) and
 // CPF (11) check the text as shown, state registration (19) checks its digits against the
-// state code in argumentos[0] (ErroCom 9 when there is none); any other format is valid.
+// state code in argumentos[0] (ErroCom 9 when there is none), with the leading "P" of a São
+// Paulo rural producer number; any other format is valid.
 bool validaCampo(int formato, const QString& texto, const QVariantList& argumentos);
 
 } // namespace Lintra

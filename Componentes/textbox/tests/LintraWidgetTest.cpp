@@ -309,6 +309,35 @@ TEST(LintraWidget, FocusShowsRawTextAndLeavingMasksIt)
     EXPECT_EQ(changes, 10); // the swaps raise none
 }
 
+TEST(LintraWidget, StateRegistrationIsCheckedAsTyped)
+{
+    const struct
+    {
+        const char* digitado;
+        const char* uf;
+        bool valido;
+    } casos[] = {
+        {"P-01100424.3/002", "SP", true}, // São Paulo rural producer
+        {"p-01100524.0/002", "SP", true},
+        {"P-01100424.4/002", "SP", false},
+        {"P645098352111", "SP", false}, // a producer number has 0 after the P
+        {"110.042.490.114", "SP", true},
+        {"110.042.490.115", "SP", false},
+        {"99.999.99-3", "RJ", true},
+        {"P99.999.99-3", "RJ", true}, // other states read the digits only
+        {"P-01100424.3/002", "RJ", false},
+    };
+    for (const auto& c : casos) {
+        Janela j;
+        j.caixa->setFormat(Lintra::Lntr_Format_IE);
+        QTest::keyClicks(j.box(), c.digitado);
+        j.depois->setFocus();
+        EXPECT_EQ(j.caixa->Text(), c.digitado);
+        EXPECT_EQ(j.caixa->ValidaCampo({QString::fromLatin1(c.uf)}), c.valido)
+            << c.uf << " " << c.digitado;
+    }
+}
+
 TEST(LintraWidget, TypingOverTheBoundShowsTheBound)
 {
     Janela j;

@@ -330,8 +330,9 @@ TEST_F(Importacao, ArquivoQueNaoAbreFalhaAntesDaJanelaSemNovoErro)
 
 TEST_F(Importacao, BancoJetSemAsTabelasFalhaPeloMesmoCaminho)
 {
-    const QString jet = QStringLiteral(ORTAVO_FIXTURES_DIR) + "/jet/DateTestDatabase.mdb";
-    ASSERT_TRUE(QFile::exists(jet));
+    const QString fixture = QStringLiteral("jet/DateTestDatabase.mdb");
+    PULAR_SEM_FIXTURE(fixture);
+    const QString jet = Teste::arquivoFixture(fixture);
     const QStringList antes = tudo();
     importar(jet, 1);
     EXPECT_EQ(importacao(), "7");

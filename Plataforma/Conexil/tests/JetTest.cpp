@@ -1,5 +1,5 @@
-#include <Conexil/ConexaoBD.h>
 #include <Com/ErroCom.h>
+#include <Conexil/ConexaoBD.h>
 #include <Conexil/ErrosConexil.h>
 #include <Conexil/LeitorJet.h>
 #include <Conexil/StringConexao.h>
@@ -17,9 +17,11 @@ using namespace Conexil;
 
 namespace {
 
+const QString jet = QStringLiteral("jet/DateTestDatabase.mdb");
+
 QString arquivoJet()
 {
-    return Teste::pastaFixtures() + "/jet/DateTestDatabase.mdb";
+    return Teste::arquivoFixture(jet);
 }
 
 QByteArray resumo(const QString& caminho)
@@ -35,8 +37,7 @@ class JetTeste : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(arquivoJet()))
-            GTEST_SKIP() << "Jet fixture not available";
+        PULAR_SEM_FIXTURE(jet);
         cnn.fAbrir("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" +
                    QString(arquivoJet()).replace('/', '\\'));
     }
@@ -124,8 +125,7 @@ class JetSimNaoMoeda : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(arquivoJet()))
-            GTEST_SKIP() << "Jet fixture not available";
+        PULAR_SEM_FIXTURE(jet);
         ASSERT_TRUE(pasta.isValid());
         const QString copia = copiaComSimNaoEMoeda(pasta);
         ASSERT_FALSE(copia.isEmpty()) << "the fixture's layout is not the expected one";
@@ -287,8 +287,7 @@ TEST_F(JetTeste, RefusesEveryWrite)
 
 TEST(Jet, AnMdbNamedWithTheSQLiteProviderStillOpensReadOnly)
 {
-    if (!QFile::exists(arquivoJet()))
-        GTEST_SKIP() << "Jet fixture not available";
+    PULAR_SEM_FIXTURE(jet);
     ConexaoBD cnn;
     cnn.fAbrir(StringConexao::montar(StringConexao::ProvedorSQLite, arquivoJet()));
     EXPECT_TRUE(cnn.somenteLeitura());
@@ -297,9 +296,9 @@ TEST(Jet, AnMdbNamedWithTheSQLiteProviderStillOpensReadOnly)
 
 TEST(Jet, DateCellOutsideTheJetYearsReadsAsNull)
 {
+    PULAR_SEM_FIXTURE(jet);
     QFile original(arquivoJet());
-    if (!original.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "Jet fixture not available";
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     QByteArray dados = original.readAll();
     // Row 2 holds 01/01/9999 (serial 2958101) in its three date columns; damage them.
     const double dia9999 = 2958101.0, estrago = 1e20;

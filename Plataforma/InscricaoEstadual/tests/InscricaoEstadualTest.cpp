@@ -176,7 +176,9 @@ const Caso casos[] = {
     {"SP", "110.042.490.114", 0},
     {"SP", "514112032013", 0},
     {"SP", "P-01100424.3/002", 0}, // rural producer
-    {"SP", "P123456785123", 0},
+    {"SP", "P-02345678.4/001", 0},
+    {"SP", "P123456785123", 1}, // right check digit, but a producer number has 0 after the P
+    {"SP", "P645098352111", 1},
     {"SP", "110042491114", 1}, // ninth digit wrong
     {"SP", "110042490115", 1}, // twelfth digit wrong
     {"SP", "P-01100424.4/002", 1},

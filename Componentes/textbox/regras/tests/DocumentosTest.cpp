@@ -1,5 +1,5 @@
-#include <Lintra/regras/Documentos.h>
 #include <Com/ErroCom.h>
+#include <Lintra/regras/Documentos.h>
 
 #include <Testes/TestSupport.h>
 
@@ -114,15 +114,37 @@ TEST(Documentos, ValidaCampoPeloFormato)
     EXPECT_TRUE(validaCampo(formatoCep, QStringLiteral("qualquer coisa"), {}));
 }
 
+TEST(Documentos, InscricaoRuralDeSaoPauloChegaComOP)
+{
+    const struct
+    {
+        const char* uf;
+        const char* texto;
+        bool valido;
+    } casos[] = {
+        {"SP", "P-01100424.3/002", true},
+        {"SP", "p-01100524.0/002", true},
+        {" sp ", " P011004243002", true},
+        {"SP", "P-01100424.4/002", false}, // check digit wrong
+        {"SP", "P645098352111", false},    // no 0 after the P
+        {"SP", "011004243002", false},     // the producer number without its P
+        {"SP", "110.042.490.114", true},
+        // elsewhere only the digits count, as before
+        {"RJ", "P99.999.99-3", true},
+        {"RJ", "P-01100424.3/002", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(validaCampo(formatoIe, QString::fromLatin1(c.texto), {QString::fromLatin1(c.uf)}),
+                  c.valido)
+            << c.uf << " " << c.texto;
+}
+
 TEST(Documentos, ValidaCampoInscricaoEstadual)
 {
     EXPECT_TRUE(validaCampo(formatoIe, QStringLiteral("110.042.490.114"), {QStringLiteral("SP")}));
     EXPECT_FALSE(validaCampo(formatoIe, QStringLiteral("110.042.490.115"), {QStringLiteral("SP")}));
     EXPECT_TRUE(validaCampo(formatoIe, QStringLiteral("99.999.99-3"), {QStringLiteral("RJ"), 7}));
     EXPECT_FALSE(validaCampo(formatoIe, QStringLiteral("99.999.99-3"), {QStringLiteral("SP")}));
-    // only the digits go to the check, so the rural "P" form cannot pass through a box
-    EXPECT_FALSE(
-        validaCampo(formatoIe, QStringLiteral("P-01100424.3/002"), {QStringLiteral("SP")}));
     try {
         validaCampo(formatoIe, QStringLiteral("110042490114"), {});
         ADD_FAILURE() << "no state code did not raise";
