@@ -147,7 +147,8 @@ TEST(TypeTagV2, FrameTextRules)
     };
     const Caso casos[] = {
         {"terminators are not text", texto(QByteArray("abc\0\0", 5)), "abc"},
-        {"what follows the last inner NUL", texto(QByteArray("ab\0cd\0", 7)), "cd"},
+        {"a text ends at its first terminator", texto(QByteArray("ab\0cd\0", 7)), "ab"},
+        {"UTF-16 ends at its first terminator", QByteArray("\x01\xFF\xFEH\0i\0\0\0x\0", 11), "Hi"},
         {"UTF-16 little-endian", QByteArray("\x01\xFF\xFEH\0i\0", 7), "Hi"},
         {"UTF-16 big-endian with terminator", QByteArray("\x01\xFE\xFF\0H\0i\0\0", 9), "Hi"},
         {"UTF-16 beyond the code page",
