@@ -61,8 +61,10 @@ void LeituraRapida::lerQuadrosV2(const QByteArray& janela, int versao, V2& v2)
         const qsizetype inicio = std::min(p + posTexto, janela.size());
         const qsizetype fim = std::min(inicio + n, janela.size());
         // A UTF-16 text (encoding byte 1) is decoded; any other text is taken byte by byte.
+        // The text ends at its terminator, which many taggers write.
         const int codificacao = static_cast<unsigned char>(janela.at(inicio - 1));
-        const QString t = textoId3(janela.constData() + inicio, fim - inicio, codificacao);
+        const QString t =
+            ateOTerminador(textoId3(janela.constData() + inicio, fim - inicio, codificacao));
         switch (l.campo) {
         case Campo::Titulo:
             v2.TrackTitle = t;

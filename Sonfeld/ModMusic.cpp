@@ -1,6 +1,7 @@
 #include "ModMusic.h"
 
 #include "LeitorArquivo.h"
+#include "TypeTagMpeg.h"
 #include "TypeTagV2.h"
 
 #include <cmath>
@@ -92,7 +93,10 @@ void GetMP3Info(LeitorArquivo& leitor, MP3Info& info)
         const int b = leitor.byte(p);
         if (b < 0)
             break;
-        if (b == 0xFF && segundoByteAceito(leitor.byte(p + 1))) {
+        // A header is taken only when the next frame's header stands where its frame ends:
+        // a 0xFF pair inside the audio is no header.
+        if (b == 0xFF && segundoByteAceito(leitor.byte(p + 1)) &&
+            TypeTagMpeg::confirmado(leitor, p)) {
             i = p;
             break;
         }

@@ -1,5 +1,6 @@
 // Quick MPEG information for the public class: the first header of the first 4096 bytes of
-// the audio, decoded by its own simple rules into display texts.
+// the audio that the next frame's header confirms, decoded by its own simple rules into display
+// texts.
 #pragma once
 
 #include "SonfeldGlobal.h"

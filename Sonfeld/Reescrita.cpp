@@ -22,26 +22,49 @@ constexpr std::int64_t tamanhoBloco = 1024 * 1024;
 // A temporary untouched this long belongs to a rewrite that died, not to one under way.
 constexpr qint64 idadeAbandonoSegundos = 60 * 60;
 
-// Removes what earlier rewrites of this file left behind when they were killed half-way:
-// ".name.XXXXXX" beside it, as QTemporaryFile names them.
+// Our own mark in the name of a temporary file: nobody names a file so, so a file of the user's
+// beside the song is never taken for one of ours.
+const QString marcaTemporario = QStringLiteral(".~sonfeld~");
+constexpr qsizetype letrasUnicas = 6; // QTemporaryFile's XXXXXX
+constexpr qsizetype maiorNome = 255;  // bytes in one name on the usual file systems
+
+// A temporary file's name without its unique letters: a dot, the file's name, our mark. The
+// file's name is cut where the whole would not fit in one name.
+QString prefixoTemporario(const QFileInfo& alvo)
+{
+    QString nome = alvo.fileName();
+    while (!nome.isEmpty() &&
+           QFile::encodeName(QStringLiteral(".") + nome + marcaTemporario).size() + letrasUnicas >
+               maiorNome)
+        nome.chop(1);
+    return QStringLiteral(".") + nome + marcaTemporario;
+}
+
+// Removes what earlier rewrites of this file left behind when they were killed half-way: only
+// names of ours, that is our prefix and six letters or digits.
 void removerTemporariosAbandonados(const QFileInfo& alvo)
 {
-    const QString prefixo = QStringLiteral(".") + alvo.fileName() + QStringLiteral(".");
+    const QString prefixo = prefixoTemporario(alvo);
     const QDateTime limite = Com::relogio().agora().addSecs(-idadeAbandonoSegundos);
     const QFileInfoList achados =
         QDir(alvo.absolutePath())
             .entryInfoList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& f : achados) {
         const QString resto = f.fileName().mid(prefixo.size());
-        const bool padrao = f.fileName().startsWith(prefixo) && resto.size() == 6 &&
-                            std::all_of(resto.begin(), resto.end(), [](QChar c) {
-                                return c.unicode() < 128 && c.isLetterOrNumber();
-                            });
-        if (padrao && !f.isSymLink() && f.lastModified() < limite)
+        const bool nosso = f.fileName().startsWith(prefixo) && resto.size() == letrasUnicas &&
+                           std::all_of(resto.begin(), resto.end(), [](QChar c) {
+                               return c.unicode() < 128 && c.isLetterOrNumber();
+                           });
+        if (nosso && !f.isSymLink() && f.lastModified() < limite)
             QFile::remove(f.absoluteFilePath());
     }
 }
 } // namespace
+
+QString modeloTemporario(const QFileInfo& alvo)
+{
+    return alvo.absolutePath() + u'/' + prefixoTemporario(alvo) + QString(letrasUnicas, u'X');
+}
 
 void escreverTudo(QFileDevice& destino, const QByteArray& dados)
 {
@@ -74,8 +97,7 @@ void reescreverArquivo(const QString& caminho, const std::function<void(QFileDev
     // A link is kept: its target receives the new content.
     const QFileInfo alvo(info.canonicalFilePath());
     removerTemporariosAbandonados(alvo);
-    QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() +
-                              QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporario(modeloTemporario(alvo));
     if (!temporario.open())
         throw Com::erroVb(QFileInfo(alvo.absolutePath()).isWritable() ? Com::Erros::AcessoCaminho
                                                                       : Com::Erros::PermissaoNegada,

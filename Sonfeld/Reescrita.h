@@ -4,6 +4,7 @@
 #include "SonfeldGlobal.h"
 
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class LeitorArquivo;
 // file is left as it was and ErroCom is thrown.
 SONFELD_EXPORT void reescreverArquivo(const QString& caminho,
                                       const std::function<void(QFileDevice&)>& escrever);
+
+// The QTemporaryFile template for a temporary file beside alvo: hidden, and marked as ours so
+// that only our own leftovers are ever removed.
+SONFELD_EXPORT QString modeloTemporario(const QFileInfo& alvo);
 
 // Copies n bytes from offset de of the source into destino, in blocks. Throws ErroCom.
 SONFELD_EXPORT void copiarTrecho(const QString& origem, std::int64_t de, std::int64_t n,

@@ -82,8 +82,7 @@ void copiarPorTemporario(const QString& de, const QString& para)
     if (!fonte.exists() || fonte.isDir())
         throw Com::erroVb(Com::Erros::ArquivoNaoEncontrado, de);
     const QFileInfo alvo(para);
-    QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() +
-                              QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporario(modeloTemporario(alvo));
     if (!temporario.open())
         throw Com::erroVb(Com::Erros::PermissaoNegada, para);
     copiarTrecho(de, 0, fonte.size(), temporario);

@@ -28,6 +28,12 @@ QString limparTextoTag(const QString& texto)
     return r;
 }
 
+QString ateOTerminador(const QString& texto)
+{
+    const qsizetype fim = texto.indexOf(QChar(u'\0'));
+    return fim < 0 ? texto : texto.left(fim);
+}
+
 qsizetype fimDaString(const char* dados, qsizetype n, int codificacao)
 {
     if (codificacao != 1) {

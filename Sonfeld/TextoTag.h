@@ -17,6 +17,8 @@ SONFELD_EXPORT QString aparaEspacos(const QString& texto);
 // each string with its own byte-order mark (little-endian when it has none), and the
 // strings' terminators become NUL characters; any other encoding is read in the code page.
 SONFELD_EXPORT QString textoId3(const char* dados, qsizetype n, int codificacao);
+// The text up to its first NUL: a text frame ends at its first terminator, whatever follows it.
+SONFELD_EXPORT QString ateOTerminador(const QString& texto);
 // The offset behind the first terminator of a string in that encoding, or n when none.
 SONFELD_EXPORT qsizetype fimDaString(const char* dados, qsizetype n, int codificacao);
 // Whether the code page holds every character of the text.

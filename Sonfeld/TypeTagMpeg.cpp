@@ -1,6 +1,7 @@
 #include "TypeTagMpeg.h"
 
 #include "LeitorArquivo.h"
+#include "TypeTagV1.h"
 #include "TypeTagV2.h"
 
 #include <array>
@@ -141,6 +142,22 @@ struct FiltroCabecalho
         return (b & 0xF0) != 0 && (b & 0xF0) != 0xF0 && (b & 0x0C) != 0x0C;
     }
 };
+
+// A real frame is followed by another of the same stream where it ends (at q), unless the stream
+// ends there (end of file or an ID3v1 block). A frame past the end is none.
+template <class Bytes>
+inline bool seguidoDeQuadro(Bytes& leitor, std::int64_t q, std::uint8_t b1, std::uint8_t b2,
+                            std::int64_t L)
+{
+    if (q > L)
+        return false;
+    if (q == L || leitor.igualSemCaixa(q, "TAG"))
+        return true;
+    const std::uint8_t c1 = leitor.byteOuZero(q + 1);
+    const std::uint8_t c2 = leitor.byteOuZero(q + 2);
+    return leitor.byteOuZero(q) == 0xFF && (c1 & 0xFE) == (b1 & 0xFE) &&
+           (c2 & 0x0C) == (b2 & 0x0C) && FiltroCabecalho::b2(c2);
+}
 
 // The first i below limite (limite + 2 bytes readable) where a 0xFF byte has a b2 whose bit-rate
 // index is not 15: the cheap half of the filter, made on many offsets at once. The other tests are
@@ -314,20 +331,8 @@ inline bool testar(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L,
         tabelaQuadros[indiceQuadro(versao, layer, indiceTaxa, indiceAmostra, (b2 >> 1) & 1)];
     if (tamanhoQuadro <= 0) // also an unusable bit rate or sampling rate
         return false;
-    if (avancado) {
-        // A real frame is followed by another of the same stream where it ends, unless the
-        // stream ends there (end of file or an ID3v1 block). A frame past the end is none.
-        const std::int64_t q = p + tamanhoQuadro;
-        if (q > L)
-            return false;
-        if (q < L && !leitor.igualSemCaixa(q, "TAG")) {
-            const std::uint8_t c1 = leitor.byteOuZero(q + 1);
-            const std::uint8_t c2 = leitor.byteOuZero(q + 2);
-            if (leitor.byteOuZero(q) != 0xFF || (c1 & 0xFE) != (b1 & 0xFE) ||
-                (c2 & 0x0C) != (b2 & 0x0C) || !FiltroCabecalho::b2(c2))
-                return false;
-        }
-    }
+    if (avancado && !seguidoDeQuadro(leitor, p + tamanhoQuadro, b1, b2, L))
+        return false;
     const std::uint8_t b3 = leitor.byteOuZero(p + 3);
     // "Info" is the Xing header of a constant-rate stream.
     const std::int64_t k = TypeTagMpeg::offsetXing((versao & 1) == 1, (b3 >> 6) == 3);
@@ -349,6 +354,16 @@ inline bool testar(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L,
 
 } // namespace
 
+bool TypeTagMpeg::confirmado(LeitorArquivo& leitor, std::int64_t p)
+{
+    const std::uint8_t b1 = leitor.byteOuZero(p + 1);
+    const std::uint8_t b2 = leitor.byteOuZero(p + 2);
+    const std::int64_t tamanhoQuadro = tabelaQuadros[indiceQuadro(
+        (b1 >> 3) & 3, (b1 >> 1) & 3, b2 >> 4, (b2 >> 2) & 3, (b2 >> 1) & 1)];
+    return leitor.byte(p) == 0xFF && tamanhoQuadro > 0 &&
+           seguidoDeQuadro(leitor, p + tamanhoQuadro, b1, b2, leitor.tamanho());
+}
+
 int TypeTagMpeg::offsetXing(bool mpeg1, bool mono)
 {
     if (mpeg1)
@@ -357,16 +372,18 @@ int TypeTagMpeg::offsetXing(bool mpeg1, bool mono)
 }
 
 template <class Bytes>
-bool TypeTagMpeg::decodificarCom(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L)
+bool TypeTagMpeg::decodificarCom(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L,
+                                 std::int64_t fimAudio)
 {
     Candidato c;
     if (!testar(leitor, p, avancado, L, c))
         return false;
-    return aceitar<Bytes, Candidato>(leitor, p, L, c);
+    return aceitar<Bytes, Candidato>(leitor, p, L, fimAudio, c);
 }
 
 template <class Bytes, class Candidato>
-bool TypeTagMpeg::aceitar(Bytes& leitor, std::int64_t p, std::int64_t L, const Candidato& c)
+bool TypeTagMpeg::aceitar(Bytes& leitor, std::int64_t p, std::int64_t L, std::int64_t fimAudio,
+                          const Candidato& c)
 {
     const std::uint8_t b1 = c.b1, b2 = c.b2, b3 = c.b3;
     const int versao = (b1 >> 3) & 3;
@@ -380,7 +397,8 @@ bool TypeTagMpeg::aceitar(Bytes& leitor, std::int64_t p, std::int64_t L, const C
     const std::int64_t k = c.k;
     const bool xing = c.xing, info = c.info, vbri = c.vbri;
 
-    const std::int64_t audio = L - p;
+    // An ID3v1 block is no frame: counted in, it made one frame too many in a short file.
+    const std::int64_t audio = (p < fimAudio ? fimAudio : L) - p;
     const double segundosPorQuadro = double(amostrasPorQuadro(versao, layer)) / double(amostra);
 
     bool valido = versao != 1;
@@ -461,14 +479,15 @@ TypeTagMpeg TypeTagMpeg::ReadMpeg(LeitorArquivo& leitor, bool avancado)
     const FiltroCabecalho filtro(avancado);
     // The frames begin behind any ID3v2 tags: their pictures and UTF-16 texts hold 0xFF pairs.
     const std::int64_t L = leitor.tamanho();
-    procurarQuadro(leitor, TypeTagV2::fimDasTags(leitor), filtro,
-                   [&](std::int64_t p, const unsigned char* bytes) {
-                       if (!bytes)
-                           return decodificarCom(leitor, p, avancado, L);
-                       // Most candidates of a long scan are rejected here, on the window's bytes.
-                       BytesNaJanela janela(bytes, p);
-                       return decodificarCom(janela, p, avancado, L);
-                   });
+    const std::int64_t inicio = TypeTagV2::fimDasTags(leitor);
+    const std::int64_t fimAudio = TypeTagV1::fimDoAudio(leitor, inicio);
+    procurarQuadro(leitor, inicio, filtro, [&](std::int64_t p, const unsigned char* bytes) {
+        if (!bytes)
+            return decodificarCom(leitor, p, avancado, L, fimAudio);
+        // Most candidates of a long scan are rejected here, on the window's bytes.
+        BytesNaJanela janela(bytes, p);
+        return decodificarCom(janela, p, avancado, L, fimAudio);
+    });
     return *this;
 }
 

@@ -76,15 +76,19 @@ public:
 
     // Scans the file, behind any ID3v2 tags, for the first acceptable frame header.
     // Frame length, frame count and play time follow the version's and layer's samples
-    // per frame; an "Info" header gives a constant-rate stream's frame count; the byte
-    // count of a Xing or VBRI header is that of the audio part. The advanced flag also
-    // rejects layers other than II and III, MPEG-2 frames without a VBR or Info header,
-    // and a frame not followed by another of the same stream where it ends.
-    // Leaves the result in this object and returns a copy. Throws ErroCom when the
-    // file cannot be opened.
+    // per frame, over the audio without the tags at the end of the file; an "Info" header gives a
+    // constant-rate stream's frame count; the byte count of a Xing or VBRI header is that of the
+    // audio part. The advanced flag also rejects layers other than II and III, MPEG-2 frames
+    // without a VBR or Info header, and a frame not followed by another of the same stream where it
+    // ends. Leaves the result in this object and returns a copy. Throws ErroCom when the file
+    // cannot be opened.
     TypeTagMpeg ReadMpeg(const QString& caminho, bool avancado = false);
     // The same over a reader already open on the file, so other readers can share it.
     TypeTagMpeg ReadMpeg(LeitorArquivo& leitor, bool avancado = false);
+
+    // Whether the bytes at p are a frame header with a frame length, followed where the frame
+    // ends by the header of another frame of the same stream, or by the end of the stream.
+    static bool confirmado(LeitorArquivo& leitor, std::int64_t p);
 
     // Offset of a Xing header from the frame's 0xFF byte.
     static int offsetXing(bool mpeg1, bool mono);
@@ -93,11 +97,13 @@ public:
 
 private:
     // The decoding of a candidate over any reader of the file's bytes (the window in memory, or
-    // the file).
+    // the file). fimAudio is where the stream ends: before the tags at the end of the file.
     template <class Bytes>
-    bool decodificarCom(Bytes& bytes, std::int64_t p, bool avancado, std::int64_t L);
+    bool decodificarCom(Bytes& bytes, std::int64_t p, bool avancado, std::int64_t L,
+                        std::int64_t fimAudio);
     template <class Bytes, class Candidato>
-    bool aceitar(Bytes& bytes, std::int64_t p, std::int64_t L, const Candidato& c);
+    bool aceitar(Bytes& bytes, std::int64_t p, std::int64_t L, std::int64_t fimAudio,
+                 const Candidato& c);
 
     bool m_valid = false;
     qint64 m_taille = 0;

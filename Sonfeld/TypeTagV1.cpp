@@ -8,6 +8,8 @@
 #include <Com/ErroCom.h>
 #include <Vb/Cp1252.h>
 
+#include <algorithm>
+
 namespace Sonfeld {
 
 namespace {
@@ -75,6 +77,49 @@ QByteArray TypeTagV1::bloco() const
     b += char(static_cast<unsigned char>(m_trackNumber));
     b += char(static_cast<unsigned char>(m_genre));
     return b;
+}
+
+std::int64_t TypeTagV1::fimDoAudio(LeitorArquivo& leitor, std::int64_t inicio)
+{
+    std::int64_t fim = leitor.tamanho();
+    if (fim - inicio >= tamanhoBloco && leitor.igualSemCaixa(fim - tamanhoBloco, "TAG"))
+        fim -= tamanhoBloco;
+    const auto le32 = [&](std::int64_t pos) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | leitor.byteOuZero(pos + i);
+        return v;
+    };
+    for (;;) {
+        std::int64_t bloco = 0;
+        if (leitor.igualSemCaixa(fim - 32, "APETAGEX")) {
+            // APE footer: the size counts the items and the footer; bit 31 of the flags says a
+            // 32-byte header stands in front of them.
+            bloco = std::int64_t(le32(fim - 20)) + ((le32(fim - 12) & 0x80000000u) ? 32 : 0);
+        } else if (leitor.igualSemCaixa(fim - 9, "LYRICS200")) {
+            // Lyrics3 v2: six digits of size in front of the end mark, which they leave out.
+            const QByteArray digitos = leitor.ler(fim - 15, 6);
+            if (digitos.size() != 6 || !std::all_of(digitos.begin(), digitos.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; }))
+                break;
+            bloco = digitos.toLongLong() + 15;
+        } else if (leitor.igualSemCaixa(fim - 9, "LYRICSEND")) {
+            // Lyrics3 v1: at most 5100 bytes of lyrics behind its begin mark.
+            const std::int64_t de = std::max(inicio, fim - 9 - 5100 - 11);
+            if (de >= fim - 9)
+                break;
+            const qsizetype i = leitor.ler(de, fim - 9 - de).lastIndexOf("LYRICSBEGIN");
+            if (i < 0)
+                break;
+            bloco = fim - (de + i);
+        } else {
+            break;
+        }
+        if (bloco <= 0 || fim - bloco < inicio)
+            break;
+        fim -= bloco;
+    }
+    return fim;
 }
 
 void TypeTagV1::esvaziar()

@@ -63,6 +63,10 @@ public:
     // The text cut to the width and filled with NULs up to it, as code-page bytes.
     static QByteArray PadField(const QString& texto, int largura);
 
+    // Where the audio that starts at inicio ends: before an ID3v1 block at the end of the file
+    // and before the APE and Lyrics3 blocks that taggers put in front of it.
+    static std::int64_t fimDoAudio(LeitorArquivo& leitor, std::int64_t inicio);
+
     // The 128 bytes this object writes.
     QByteArray bloco() const;
 

@@ -28,14 +28,17 @@ std::int64_t tamanhoDeclarado(LeitorArquivo& leitor, std::int64_t pos)
 }
 
 // Frame data without its string terminators. Without this a NUL-terminated text would
-// keep only what follows its last NUL, that is nothing. In a frame whose text follows a
-// description, the NUL that ends the description must stay.
+// keep only what follows its last NUL, that is nothing. A text frame ends at its first
+// terminator; in a frame whose text follows a description, the NUL that ends the
+// description must stay.
 QString semTerminador(QString dados, bool comDescricao)
 {
+    if (!comDescricao)
+        return ateOTerminador(dados);
     qsizetype fim = dados.size();
     while (fim > 0 && dados.at(fim - 1) == u'\0')
         --fim;
-    if (!comDescricao || dados.left(fim).contains(QChar(u'\0')))
+    if (dados.left(fim).contains(QChar(u'\0')))
         dados.truncate(fim);
     return dados;
 }

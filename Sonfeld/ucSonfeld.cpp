@@ -142,6 +142,8 @@ bool ucSonfeld::CopyV1ToV2(const QString& Fichier, int Mode) const
     const int modo = std::min(Mode, 3);
     if (modo >= 1)
         t.TagV2 = GetTagV2(Fichier);
+    else
+        t.TagV2.setGenre(generoSemGenero); // a new object's genre 0 is Blues, not "none"
     t.TagV2.setValid(true);
     const bool todos = modo % 2 == 0;
     const auto copiar = [todos](const QString& valor, auto definir) {
@@ -178,6 +180,8 @@ bool ucSonfeld::CopyV2ToV1(const QString& Fichier, int Mode) const
         return false;
     if (Mode >= 1)
         t.TagV1 = GetTagV1(Fichier);
+    else
+        t.TagV1.setGenre(generoSemGenero); // a new object's genre 0 is Blues, not "none"
     t.TagV1.setValid(true);
     const bool todos = Mode == 0;
     const auto copiar = [todos](const QString& valor, auto definir) {

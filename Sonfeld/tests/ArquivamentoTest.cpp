@@ -41,6 +41,10 @@ QByteArray mp3(const Tags& t)
 }
 
 const Tags acdc{"Hells Bells", "AC/DC", "Back in Black", "6", "1980", "(17)"};
+// Every text ended by a zero byte, as many taggers write them.
+const Tags acdcTerminado{QByteArray("Hells Bells\0", 12),   QByteArray("AC/DC\0", 6),
+                         QByteArray("Back in Black\0", 14), QByteArray("6\0", 2),
+                         QByteArray("1980\0", 5),           QByteArray("(17)\0", 5)};
 
 struct CasoModelo
 {
@@ -68,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoModelo{"*a\\*b\\*# - *t*.", acdc, "AC-DC/Back in Black/06 - Hells Bells.mp3"},
         CasoModelo{"*A - *B", acdc, "AC-DC - Back in BlackHells Bells.mp3"},
         CasoModelo{"*g/*y/*T*.", acdc, "Rock/1980/Hells Bells.mp3"},
+        CasoModelo{"*g/*y/*# - *t*.", acdcTerminado, "Rock/1980/06 - Hells Bells.mp3"},
         // A missing title: the name is rebuilt from the track and the file's own name.
         CasoModelo{"*a/*t*.", {"", "AC/DC", "", "6", "", ""}, "AC-DC/06 orig.mp3"},
         // A year of 0 only in a folder part: the folder takes the default text.

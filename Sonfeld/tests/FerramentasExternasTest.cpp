@@ -1,10 +1,13 @@
 // Files made by real encoders, checked against independent readers. Skipped when the tools are
 // absent.
 #include <Sonfeld/LeituraRapida.h>
+#include <Sonfeld/Sonfeld.h>
 #include <Sonfeld/TagsDoArquivo.h>
 #include <Sonfeld/TypeTagMpeg.h>
 #include <Sonfeld/TypeTagV1.h>
 #include <Sonfeld/TypeTagV2.h>
+#include <Sonfeld/ucSonfeld.h>
+#include <Testes/TestSupport.h>
 
 #include <QFile>
 #include <QMap>
@@ -63,11 +66,29 @@ QMap<QString, QString> ffprobe(const QString& arquivo)
 QMap<QString, QString> exiftool(const QString& arquivo)
 {
     return chaves(
-        executar("exiftool",
-                 {"-n", "-a", "-s", "-G1", "-AudioBitrate", "-MPEGAudioVersion", "-AudioLayer",
-                  "-SampleRate", "-ChannelMode", "-ID3v1:Title", "-ID3v1:Artist", "-ID3v1:Genre",
-                  "-ID3v2_3:Title", "-ID3v2_3:Artist", "-ID3v2_3:Album", arquivo}),
+        executar("exiftool", {"-n", "-a", "-s", "-G1", "-AudioBitrate", "-MPEGAudioVersion",
+                              "-AudioLayer", "-SampleRate", "-ChannelMode", "-ID3v1:Title",
+                              "-ID3v1:Artist", "-ID3v1:Genre", "-ID3v2_3:Title", "-ID3v2_3:Artist",
+                              "-ID3v2_3:Album", "-ID3v2_3:Year", "-ID3v2_3:Track", arquivo}),
         u':');
+}
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// The audio frames ffprobe finds in the stream.
+qint64 quadrosDoFfprobe(const QString& arquivo)
+{
+    return chaves(executar("ffprobe", {"-v", "error", "-count_packets", "-select_streams", "a:0",
+                                       "-show_entries", "stream=nb_read_packets", "-of",
+                                       "default=nw=1", arquivo}),
+                  u'=')
+        .value("nb_read_packets")
+        .toLongLong();
 }
 
 class FerramentasExternas : public testing::Test
@@ -86,6 +107,20 @@ protected:
                             QString::number(canais), "-ar", "44100", wav});
         return wav;
     }
+    // A 128 kbit/s file by ffmpeg from a tone of that many seconds, with an ID3v2.3 tag of the
+    // given "key=value" texts and the further options given.
+    QString mp3DoFfmpeg(const QString& nome, int segundos, const QStringList& tags,
+                        const QStringList& opcoes = {})
+    {
+        const QString mp3 = pasta.filePath(nome);
+        QStringList argumentos{"-v",       "error",      "-y",   "-i",   gerarWav(segundos, 2),
+                               "-codec:a", "libmp3lame", "-b:a", "128k", "-id3v2_version",
+                               "3"};
+        for (const QString& t : tags)
+            argumentos << "-metadata" << t;
+        executar("ffmpeg", argumentos + opcoes + QStringList{mp3});
+        return mp3;
+    }
     QTemporaryDir pasta;
 };
 
@@ -93,29 +128,9 @@ protected:
 
 TEST_F(FerramentasExternas, ConstantRateFileFromFfmpeg)
 {
-    const QString mp3 = pasta.filePath("cbr.mp3");
-    executar("ffmpeg", {"-v",
-                        "error",
-                        "-y",
-                        "-i",
-                        gerarWav(12, 2),
-                        "-codec:a",
-                        "libmp3lame",
-                        "-b:a",
-                        "128k",
-                        "-id3v2_version",
-                        "3",
-                        "-write_id3v1",
-                        "1",
-                        "-metadata",
-                        "title=Cross Check",
-                        "-metadata",
-                        "artist=Tester",
-                        "-metadata",
-                        "album=Bench",
-                        "-metadata",
-                        "genre=Rock",
-                        mp3});
+    const QString mp3 = mp3DoFfmpeg(
+        "cbr.mp3", 12, {"title=Cross Check", "artist=Tester", "album=Bench", "genre=Rock"},
+        {"-write_id3v1", "1"});
     const auto probe = ffprobe(mp3);
     const auto exif = exiftool(mp3);
 
@@ -218,6 +233,76 @@ TEST_F(FerramentasExternas, WrittenTagsReadByOtherTools)
     EXPECT_EQ(mpegDepois.Vbr(), QStringLiteral("VBR"));
 }
 
+// ffmpeg ends every text of an ID3v2.3 tag with a zero byte, as many taggers do.
+TEST_F(FerramentasExternas, TerminatedTextsFromFfmpeg)
+{
+    const QString mp3 = mp3DoFfmpeg(
+        "acdc.mp3", 2,
+        {"title=Hells Bells", "artist=AC/DC", "album=Back in Black", "date=1980", "track=6"});
+    ASSERT_TRUE(conteudo(mp3).contains(QByteArray("Hells Bells\0", 12)));
+    const auto exif = exiftool(mp3);
+    ASSERT_EQ(exif.value("[ID3v2_3] Year"), QStringLiteral("1980"));
+    ASSERT_EQ(exif.value("[ID3v2_3] Track"), QStringLiteral("6"));
+
+    LeituraRapida r;
+    LeituraRapida::ler(mp3, r);
+    EXPECT_EQ(r.v2.TrackTitle, exif.value("[ID3v2_3] Title"));
+    EXPECT_EQ(r.v2.Artist, exif.value("[ID3v2_3] Artist"));
+    EXPECT_EQ(r.v2.Album, exif.value("[ID3v2_3] Album"));
+    EXPECT_EQ(QString::number(r.v2.Year), exif.value("[ID3v2_3] Year"));
+    EXPECT_EQ(QString::number(r.v2.TrackNumber), exif.value("[ID3v2_3] Track"));
+
+    TypeTagV2 t;
+    const TypeTagV2 v2 = t.ReadTag(mp3);
+    EXPECT_EQ(v2.Title(), exif.value("[ID3v2_3] Title"));
+    EXPECT_EQ(v2.Year(), exif.value("[ID3v2_3] Year"));
+    EXPECT_EQ(v2.TrackNumber(), exif.value("[ID3v2_3] Track"));
+
+    ::Sonfeld::Sonfeld s;
+    s.setFileName(mp3);
+    EXPECT_EQ(s.fPrepareNameOfFile("*a/*y/*# - *t*."),
+              QStringLiteral("AC-DC/1980/06 - Hells Bells.mp3"));
+}
+
+// A constant-rate stream without a Xing or Info frame: the frames are counted from the length of
+// the audio, which the ID3v1 block at the end is not part of.
+TEST_F(FerramentasExternas, ConstantRateFrameCountLeavesTheId3v1BlockOut)
+{
+    if (!temTodas({"sox"}))
+        GTEST_SKIP() << "sox not installed";
+    const QString wav = pasta.filePath("m.wav");
+    executar("sox", {"-n", "-r", "24000", "-c", "1", wav, "synth", "3", "sine", "440"});
+    const QString doLame = pasta.filePath("lame.mp3"), doFfmpeg = pasta.filePath("ffmpeg.mp3");
+    executar("lame", {"--quiet", "-t", "-b", "32", "--tt", "T", "--ty", "1999", wav, doLame});
+    executar("ffmpeg", {"-v", "error", "-y", "-i", wav, "-codec:a", "libmp3lame", "-b:a", "32k",
+                        "-write_xing", "0", "-write_id3v1", "1", "-metadata", "title=T", doFfmpeg});
+    for (const QString& mp3 : {doLame, doFfmpeg}) {
+        ASSERT_TRUE(conteudo(mp3).right(128).startsWith("TAG")) << mp3.toStdString();
+        TypeTagMpeg m;
+        const TypeTagMpeg r = m.ReadMpeg(mp3);
+        EXPECT_EQ(r.Mpeg(), QStringLiteral("2.0"));
+        EXPECT_EQ(r.Vbr(), QString());
+        EXPECT_EQ(r.Frames(), quadrosDoFfprobe(mp3)) << mp3.toStdString(); // 96-byte frames
+    }
+}
+
+// A tag without a genre, copied into the other by the engine, leaves that one without a genre.
+TEST_F(FerramentasExternas, CopiedTagWithoutGenreHasNoGenre)
+{
+    const QString mp3 = pasta.filePath("semgenero.mp3");
+    executar("lame", {"--quiet", "-b", "64", "--tt", "Sem", "--ta", "Genero", "--add-id3v2",
+                      gerarWav(2, 1), mp3});
+    ucSonfeld motor;
+    ASSERT_EQ(motor.GetTagV1(mp3).Genre(), 255);
+    ASSERT_TRUE(motor.ClearTagV1(mp3));
+    ASSERT_TRUE(motor.CopyV2ToV1(mp3, -1));
+    EXPECT_EQ(exiftool(mp3).value("[ID3v1] Genre"), QStringLiteral("255"));
+    EXPECT_EQ(motor.GetTagV1(mp3).Title(), QStringLiteral("Sem"));
+    ASSERT_TRUE(motor.CopyV1ToV2(mp3, -1));
+    EXPECT_EQ(motor.GetTagV2(mp3).Genre(), 255);
+    EXPECT_EQ(ffprobe(mp3).value("TAG:artist"), QStringLiteral("Genero"));
+}
+
 namespace {
 
 struct CasoLame
@@ -264,13 +349,6 @@ protected:
     QTemporaryDir pasta;
 };
 
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 } // namespace
 
 TEST_P(ArquivoDoLame, FiguresMatchTheStream)
@@ -311,11 +389,15 @@ TEST_P(ArquivoDoLame, FiguresMatchTheStream)
     LeituraRapida::ler(mp3, r);
     EXPECT_EQ(r.v2.TrackTitle, QStringLiteral("Canção Dvořák"));
     EXPECT_EQ(r.v2.Year, 1999);
-    if (QByteArray(c.mpeg) != "2.5") { // that reader never knew MPEG 2.5
-        EXPECT_EQ(r.mpeg.Mpeg, QStringLiteral("MPEG ") + QString::fromLatin1(c.mpeg));
+    // That reader never knew MPEG 2.5: it finds no header there rather than a false one.
+    const bool conhecida = QByteArray(c.mpeg) != "2.5";
+    EXPECT_EQ(r.mpeg.Mpeg,
+              conhecida ? QStringLiteral("MPEG ") + QString::fromLatin1(c.mpeg) : QString());
+    EXPECT_EQ(r.mpeg.Frequency,
+              conhecida ? QString::number(c.frequencia) + QStringLiteral(" Hz") : QString());
+    if (temProbe && conhecida) {
+        EXPECT_EQ(r.mpeg.Frequency, probe.value("sample_rate") + QStringLiteral(" Hz"));
     }
-    EXPECT_EQ(r.mpeg.Frequency.startsWith(QString::number(c.frequencia)),
-              QByteArray(c.mpeg) != "2.5");
 }
 
 TEST_P(ArquivoDoLame, RewriteKeepsTheStreamAndItsByteCount)
@@ -348,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(Sonfeld, ArquivoDoLame,
                                          CasoLame{22050, 1, {"-b", "64"}, "2.0", false},
                                          CasoLame{22050, 2, {"-V", "6"}, "2.0", true},
                                          CasoLame{11025, 1, {"-b", "32"}, "2.5", false},
-                                         CasoLame{12000, 2, {"-V", "7"}, "2.5", true}),
+                                         CasoLame{12000, 2, {"-V", "7"}, "2.5", true},
+                                         CasoLame{8000, 1, {"-b", "8"}, "2.5", false}),
                          [](const testing::TestParamInfo<CasoLame>& i) {
                              return std::to_string(i.index);
                          });

@@ -143,8 +143,9 @@ TEST(Robustez, PositionsBeyondFourGigabytes)
     TypeTagMpeg m;
     const TypeTagMpeg r = m.ReadMpeg(c);
     EXPECT_EQ(r.Taille(), tamanho);
-    EXPECT_EQ(r.Duree(), 312'500);
-    EXPECT_EQ(r.Frames(), tamanho / 417);
+    // The ID3v1 block at the end is no audio.
+    EXPECT_EQ(r.Duree(), 312'499);
+    EXPECT_EQ(r.Frames(), (tamanho - 128) / 417);
     TypeTagV1 v1;
     EXPECT_EQ(v1.ReadTag(c).Title(), QStringLiteral("Far"));
 }

@@ -453,6 +453,46 @@ TEST(TypeTagMpeg, InfoHeaderMarksAConstantRateStream)
     }
 }
 
+// MPEG-2 Layer III 32 kbit/s 22050 Hz: 104-byte frames. The blocks that taggers put behind the
+// audio are no frames.
+TEST(TypeTagMpeg, FrameCountLeavesTheTagsAtTheEndOut)
+{
+    Cabecalho h;
+    h.versao = 2;
+    h.indiceTaxa = 4;
+    const QByteArray audio = Fixture::quadro(h, 104).repeated(117);
+    const QByteArray v1 = Fixture::blocoV1("t", "a", "b", "1999", "", 1, 1);
+    QByteArray ape = QByteArray("APETAGEX") + QByteArray("\xD0\x07\0\0", 4); // version 2000
+    ape += QByteArray("\x30\0\0\0", 4) + QByteArray(4, '\0'); // 16 bytes of items + footer
+    ape += QByteArray("\0\0\0\x80", 4) + QByteArray(8, '\0'); // a header in front
+    const QByteArray apeInteiro = QByteArray(32, 'h') + QByteArray(16, 'i') + ape;
+    const QByteArray lyrics = "LYRICSBEGININD00002110" + QByteArray("000022LYRICS200");
+    const QByteArray lyrics1 = "LYRICSBEGINla la laLYRICSEND";
+    struct Caso
+    {
+        const char* nome;
+        QByteArray fim;
+    };
+    const Caso casos[] = {
+        {"nothing", {}},
+        {"ID3v1", v1},
+        {"APE and ID3v1", apeInteiro + v1},
+        {"Lyrics3 v2 and ID3v1", lyrics + v1},
+        {"Lyrics3 v2, APE and ID3v1", lyrics + apeInteiro + v1},
+        {"APE only", apeInteiro},
+        {"Lyrics3 v1 and ID3v1", lyrics1 + v1},
+    };
+    Fixture::Pasta pasta;
+    for (const Caso& c : casos) {
+        const QString arq = pasta.escrever("a.mp3", audio + c.fim);
+        const TypeTagMpeg m = ler(arq);
+        EXPECT_TRUE(m.Valid()) << c.nome;
+        EXPECT_EQ(m.Taille(), audio.size() + c.fim.size()) << c.nome;
+        EXPECT_EQ(m.Frames(), 117) << c.nome;
+        EXPECT_EQ(m.Duree(), 3) << c.nome; // 12168 bytes at 4000 bytes a second
+    }
+}
+
 TEST(TypeTagMpeg, MissingFileIsAnErrorAndIsNotCreated)
 {
     Fixture::Pasta pasta;

@@ -2,6 +2,7 @@
 
 #include <Com/ErroCom.h>
 #include <Com/Relogio.h>
+#include <Sonfeld/Reescrita.h>
 #include <Sonfeld/TypeTagV2.h>
 
 #include <QDateTime>
@@ -146,7 +147,8 @@ TEST(TypeTagV2, FrameTextRules)
     };
     const Caso casos[] = {
         {"terminators are not text", texto(QByteArray("abc\0\0", 5)), "abc"},
-        {"what follows the last inner NUL", texto(QByteArray("ab\0cd\0", 7)), "cd"},
+        {"a text ends at its first terminator", texto(QByteArray("ab\0cd\0", 7)), "ab"},
+        {"UTF-16 ends at its first terminator", QByteArray("\x01\xFF\xFEH\0i\0\0\0x\0", 11), "Hi"},
         {"UTF-16 little-endian", QByteArray("\x01\xFF\xFEH\0i\0", 7), "Hi"},
         {"UTF-16 big-endian with terminator", QByteArray("\x01\xFE\xFF\0H\0i\0\0", 9), "Hi"},
         {"UTF-16 beyond the code page",
@@ -321,7 +323,7 @@ TEST(TypeTagV2, WriteWithoutValidRemovesTheTag)
     EXPECT_EQ(pasta.ler("a.mp3"), audio);
 }
 
-TEST(TypeTagV2, RewriteRemovesTheTemporariesOfRewritesThatDied)
+TEST(TypeTagV2, RewriteRemovesOnlyItsOwnTemporariesOfRewritesThatDied)
 {
     Com::RelogioFalso relogio(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
     Com::instalarRelogio(&relogio);
@@ -331,22 +333,54 @@ TEST(TypeTagV2, RewriteRemovesTheTemporariesOfRewritesThatDied)
     } restaura;
     Fixture::Pasta pasta;
     const QString c = pasta.escrever("a.mp3", audio);
-    const auto deixar = [&](const char* nome, int minutosAtras) {
-        QFile f(pasta.escrever(QString::fromLatin1(nome), QByteArray(100, 'x')));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(relogio.agora().addSecs(-60 * minutosAtras),
-                                  QFileDevice::FileModificationTime));
+    struct Caso
+    {
+        const char* nome;
+        int minutosAtras;
+        bool fica;
     };
-    deixar(".a.mp3.Ab12Cd", 120);  // a rewrite killed two hours ago: removed
-    deixar(".a.mp3.zZ9yX8", 61);   // removed
-    deixar(".a.mp3.Qw34Er", 5);    // may be a rewrite under way: kept
-    deixar(".b.mp3.Ab12Cd", 120);  // another file's
-    deixar(".a.mp3.Ab12Cd7", 120); // not the pattern
-    deixar(".a.mp3.bkp-01", 120);
+    const Caso casos[] = {
+        {".a.mp3.~sonfeld~Ab12Cd", 120, false}, // ours, of a rewrite killed two hours ago
+        {".a.mp3.~sonfeld~zZ9yX8", 61, false},
+        {".a.mp3.~sonfeld~Qw34Er", 5, true},    // may be a rewrite under way
+        {".b.mp3.~sonfeld~Ab12Cd", 120, true},  // another file's
+        {".a.mp3.~sonfeld~Ab12Cd7", 120, true}, // not a name of ours
+        // A user's own files, however old and whatever their six last letters.
+        {".a.mp3.backup", 120, true},
+        {".a.mp3.ORIG01", 120, true},
+        {".a.mp3.bak123", 120, true},
+        {".a.mp3.Ab12Cd", 120, true},
+        {".a.mp3.bkp-01", 120, true},
+    };
+    QStringList ficam{"a.mp3"};
+    for (const Caso& k : casos) {
+        QFile f(pasta.escrever(QString::fromLatin1(k.nome), QByteArray(100, 'x')));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(relogio.agora().addSecs(-60 * k.minutosAtras),
+                                  QFileDevice::FileModificationTime));
+        if (k.fica)
+            ficam << QString::fromLatin1(k.nome);
+    }
     ASSERT_TRUE(exemplo().WriteTag(c));
-    EXPECT_EQ(pasta.entradas(), (QStringList{".a.mp3.Ab12Cd7", ".a.mp3.Qw34Er", ".a.mp3.bkp-01",
-                                             ".b.mp3.Ab12Cd", "a.mp3"}));
+    QStringList entradas = pasta.entradas();
+    entradas.sort();
+    ficam.sort();
+    EXPECT_EQ(entradas, ficam);
     EXPECT_TRUE(ler(c).Valid());
+    EXPECT_EQ(pasta.ler(".a.mp3.backup"), QByteArray(100, 'x'));
+}
+
+TEST(TypeTagV2, TemporaryNameOfAVeryLongFileNameFitsInOneName)
+{
+    Fixture::Pasta pasta;
+    const QString nome = QString(240, u'm') + QStringLiteral(".mp3"); // 244 bytes of 255
+    const QString c = pasta.escrever(nome, audio);
+    const QString modelo = modeloTemporario(QFileInfo(c));
+    EXPECT_TRUE(modelo.endsWith(QStringLiteral(".~sonfeld~XXXXXX")));
+    EXPECT_LE(QFile::encodeName(QFileInfo(modelo).fileName()).size(), 255);
+    ASSERT_TRUE(exemplo().WriteTag(c));
+    EXPECT_TRUE(ler(c).Valid());
+    EXPECT_EQ(pasta.entradas(), QStringList{nome});
 }
 
 TEST(TypeTagV2, NoAudioFrameLeavesTheFileAlone)

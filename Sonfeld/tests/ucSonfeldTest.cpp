@@ -133,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Modos, CopiaV2ParaV1,
                                            CasoV2ParaV1{-1, "2.5", "", 2},
                                            CasoV2ParaV1{5, "x", "T1", 0}));
 
+// A tag without a genre gives the other tag none either, whatever tag the copy starts from.
+TEST(ucSonfeld, CopyOfATagWithoutGenreWritesNoGenre)
+{
+    for (const int modo : {-3, -2, -1, 0, 1, 2, 3}) {
+        Arquivo de1(v1("T1", "A1", 1, 255), v2("T2", "A2", "2"));
+        TypeTagV2 semGenero = v2("T2", "A2", "2");
+        semGenero.setGenre(255);
+        Arquivo de2(TypeTagV1(), semGenero);
+        ASSERT_TRUE(de1.motor.CopyV1ToV2(de1.caminho, modo)) << modo;
+        ASSERT_TRUE(de2.motor.CopyV2ToV1(de2.caminho, modo)) << modo;
+        const int esperadoV2 = modo >= 1 && modo % 2 == 1 ? 17 : 255; // kept from the file
+        EXPECT_EQ(de1.motor.GetTagV2(de1.caminho).Genre(), esperadoV2) << modo;
+        EXPECT_EQ(de2.motor.GetTagV1(de2.caminho).Genre(), 255) << modo;
+        EXPECT_EQ(static_cast<unsigned char>(de2.pasta.ler("a.mp3").back()), 255) << modo;
+    }
+}
+
 TEST(ucSonfeld, CopiesNeedAnMp3NameAndASourceTag)
 {
     for (const char* nome : {"a.Mp3", "b.MP3"}) {
