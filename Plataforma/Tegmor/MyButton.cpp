@@ -18,9 +18,4 @@ QSize MyButton::sizeHint() const
     return QPushButton::sizeHint() + QSize(larguraDoNegrito(), 0);
 }
 
-QSize MyButton::minimumSizeHint() const
-{
-    return QPushButton::minimumSizeHint() + QSize(larguraDoNegrito(), 0);
-}
-
 } // namespace Tegmor
