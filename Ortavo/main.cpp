@@ -1,12 +1,11 @@
 // The program's entry: the application object, the pt-BR environment and the entry routine.
 #include <Ortavo/core/Declaracoes.h>
 #include <Ortavo/windows/JanelasDoPrograma.h>
+#include <Utilvar/TraducoesQt.h>
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -16,12 +15,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVO_VERSAO));
     const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(ptBR);
-    // Qt's own dialogs (file and folder choosers, standard buttons) speak Portuguese too; without
-    // the translations installed they stay in English.
-    QTranslator traducaoQt;
-    if (traducaoQt.load(ptBR, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traducaoQt);
+    // Qt's own dialogs (file and folder choosers, standard buttons) speak Portuguese too.
+    Utilvar::TraducoesQt::instalar();
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 

@@ -452,8 +452,11 @@ void Funcoes::fShowAjuda()
                        "Para obter ajuda, visite nosso fórum em %1\nDeseja visitar nosso fórum?")
             .arg(forum),
         QStringLiteral("Ajuda!"), Botoes::SimNao, Icone::Pergunta);
-    if (r == Resposta::Sim)
-        Utilvar::fExecuta(forum, QString());
+    if (r == Resposta::Sim && !Utilvar::fExecuta(forum, QString()))
+        mensagem(QStringLiteral("Não foi possível abrir um navegador.\n"
+                                "Para obter ajuda, visite nosso fórum em %1")
+                     .arg(forum),
+                 QStringLiteral("Ajuda!"), Botoes::Ok, Icone::Exclamacao);
 }
 
 void Funcoes::fSincozw10()

@@ -7,6 +7,7 @@
 #include <Ortavo/core/Exercicio.h>
 #include <Ortavo/core/ResultadoExercicio.h>
 #include <Ortavo/core/Usuario.h>
+#include <Tegmor/MyButton.h>
 #include <Utilvar/Dialogos.h>
 #include <Utilvar/UtilMensagens.h>
 
@@ -107,11 +108,11 @@ void frmDuzurirereda::montar()
     tmrTempo->setInterval(kIntervaloMs);
     connect(tmrTempo, &QTimer::timeout, this, &frmDuzurirereda::tmrTempo_Timer);
 
-    cmdIniciar = new QPushButton(QStringLiteral("Iniciar"), this);
+    cmdIniciar = new Tegmor::MyButton(QStringLiteral("Iniciar"), this);
     cmdIniciar->setObjectName(QStringLiteral("cmdIniciar"));
     cmdIniciar->setAutoDefault(false);
     connect(cmdIniciar, &QPushButton::clicked, this, &frmDuzurirereda::cmdIniciar_Click);
-    mbtnPosDedo = new QPushButton(QStringLiteral("Ver posição dos dedos"), this);
+    mbtnPosDedo = new Tegmor::MyButton(QStringLiteral("Ver posição dos dedos"), this);
     mbtnPosDedo->setObjectName(QStringLiteral("mbtnPosDedo"));
     mbtnPosDedo->setAutoDefault(false);
     // A click leaves the keys with the typing box: a space typed next must not press a button.

@@ -16,6 +16,14 @@ public:
         : QPushButton(texto, pai)
     {
     }
+
+    // Wide enough for the caption in bold too: a skin may embolden the focused button, and a
+    // style sheet sizes a button by its font at rest while drawing it in the state's font.
+    // (The push button's minimum size hint is its size hint.)
+    QSize sizeHint() const override;
+
+private:
+    int larguraDoNegrito() const;
 };
 
 } // namespace Tegmor

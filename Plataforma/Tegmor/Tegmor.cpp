@@ -12,8 +12,12 @@ Tegmor::Tegmor(QWidget* janela)
     : QObject(janela), m_janela(janela), m_backColor(Com::CorSistema::FaceBotao)
 {
     setObjectName(QStringLiteral("Tegmor"));
-    if (janela)
+    if (janela) {
+        // Most windows are plain widgets, which no class selector of a skin reaches; the mark
+        // lets the skin colour every window it is applied to.
+        janela->setProperty(kMarcaJanela, true);
         janela->installEventFilter(this);
+    }
 }
 
 Tegmor* Tegmor::de(const QWidget* janela)

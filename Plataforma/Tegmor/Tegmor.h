@@ -13,6 +13,10 @@
 
 namespace Tegmor {
 
+// The property a window with a skin control carries, so a skin can select it:
+// *[janelaSkin="true"] { ... }
+inline constexpr char kMarcaJanela[] = "janelaSkin";
+
 class TEGMOR_EXPORT Tegmor : public QObject
 {
     Q_OBJECT

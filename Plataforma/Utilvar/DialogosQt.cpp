@@ -1,20 +1,16 @@
 #include "DialogosQt.h"
 
+#include "JanelaPesquisa.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace Utilvar {
 
@@ -166,45 +162,8 @@ QString DialogosQt::escolherPasta(const QString& titulo, const QString& pasta, Q
 
 int DialogosQt::pesquisar(const ListaPesquisa& lista, QWidget* pai)
 {
-    QDialog d(paiPadrao(pai));
-    d.setWindowTitle(lista.titulo.isEmpty() ? QStringLiteral("Pesquisa") : lista.titulo);
-    d.resize(560, 380);
-    auto* layout = new QVBoxLayout(&d);
-    auto* filtro = new QLineEdit(&d);
-    filtro->setPlaceholderText(QStringLiteral("Filtrar..."));
-    filtro->setAccessibleName(QStringLiteral("Filtro da pesquisa"));
-    auto* tabela = new QTableWidget(int(lista.linhas.size()), int(lista.colunas.size()), &d);
-    tabela->setHorizontalHeaderLabels(lista.colunas);
-    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabela->verticalHeader()->hide();
-    tabela->horizontalHeader()->setStretchLastSection(true);
-    for (int r = 0; r < lista.linhas.size(); ++r)
-        for (int c = 0; c < lista.colunas.size(); ++c)
-            tabela->setItem(r, c, new QTableWidgetItem(lista.linhas[r].value(c)));
-    if (!lista.linhas.isEmpty())
-        tabela->selectRow(0);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    layout->addWidget(filtro);
-    layout->addWidget(tabela);
-    layout->addWidget(botoes);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(tabela, &QTableWidget::cellDoubleClicked, &d, &QDialog::accept);
-    QObject::connect(filtro, &QLineEdit::textChanged, &d, [&](const QString& t) {
-        for (int r = 0; r < tabela->rowCount(); ++r) {
-            bool mostra = t.isEmpty();
-            for (int c = 0; !mostra && c < tabela->columnCount(); ++c)
-                mostra = tabela->item(r, c)->text().contains(t, Qt::CaseInsensitive);
-            tabela->setRowHidden(r, !mostra);
-        }
-    });
-    if (d.exec() != QDialog::Accepted)
-        return -1;
-    const auto sel = tabela->selectionModel()->selectedRows();
-    return sel.isEmpty() || tabela->isRowHidden(sel.first().row()) ? -1 : sel.first().row();
+    JanelaPesquisa d(lista, paiPadrao(pai));
+    return d.exec() == QDialog::Accepted ? d.linhaEscolhida() : -1;
 }
 
 void DialogosQt::bip()

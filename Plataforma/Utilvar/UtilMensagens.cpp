@@ -39,9 +39,11 @@ void fMostraSobre(QDialog* sobre)
 QString textoErro(const Com::ErroCom& erro, const QString& objeto, const QString& procedimento,
                   const QString& mensagem)
 {
+    // The description may be a driver's own text (SQLite's "no such table: ..."): it stays as
+    // detail under a sentence the user can read.
     QStringList linhas;
-    if (!mensagem.isEmpty())
-        linhas << mensagem << QString();
+    linhas << (mensagem.isEmpty() ? QStringLiteral("Ocorreu um erro inesperado.") : mensagem)
+           << QString();
     linhas << QStringLiteral("Descrição: %1").arg(erro.descricao)
            << QStringLiteral("Número: %1").arg(erro.numero);
     if (!erro.origem.isEmpty())

@@ -111,6 +111,30 @@ TEST_F(Servicos, AjudaOfereceOForumDaConfiguracao)
     EXPECT_EQ(m.icone, Utilvar::Icone::Pergunta);
 }
 
+TEST_F(Servicos, AjudaSemNavegadorDizQueNaoAbriuEMostraOEndereco)
+{
+    // A desktop with no browser: nothing can open the address.
+    class SemNavegador : public Utilvar::Lancador
+    {
+    public:
+        bool abrirUrl(const QUrl&) override { return false; }
+        bool iniciarPrograma(const QString&, const QStringList&) override { return false; }
+    };
+    Utilvar::Lancador::instalar(std::make_unique<SemNavegador>());
+    Utilvar::fGravaConfig(kTitulo, "forum", "web", "https://ajuda.exemplo/forum");
+    dialogos->responderMensagem(Resposta::Sim);
+    dialogos->responderMensagem(Resposta::Ok);
+    gFuncoes().fShowAjuda();
+
+    ASSERT_EQ(dialogos->chamadas().size(), 2);
+    const auto& m = dialogos->chamadas()[1];
+    EXPECT_EQ(m.texto, QStringLiteral("Não foi possível abrir um navegador.\nPara obter ajuda, "
+                                      "visite nosso fórum em https://ajuda.exemplo/forum"));
+    EXPECT_EQ(m.titulo, QStringLiteral("Ajuda!"));
+    EXPECT_EQ(m.botoes, Utilvar::Botoes::Ok);
+    EXPECT_EQ(m.icone, Utilvar::Icone::Exclamacao);
+}
+
 TEST_F(Servicos, LinhasDoSobre)
 {
     Utilvar::fGravaConfig(kTitulo, "site", "web", "https://site.exemplo");

@@ -1,9 +1,10 @@
-#include <Tegmor/Tegmor.h>
 #include <Tegmor/BarraTitulo.h>
 #include <Tegmor/FolhaSkin.h>
 #include <Tegmor/MyButton.h>
+#include <Tegmor/Tegmor.h>
 
 #include <Com/ErroCom.h>
+#include <Testes/Aparencia.h>
 #include <Testes/TestSupport.h>
 
 #include <QCoreApplication>
@@ -12,14 +13,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using Tegmor::FolhaSkin;
 
 namespace {
+
+// Most of the program's windows: a plain widget of their own class.
+class JanelaComum : public QWidget
+{
+    Q_OBJECT
+};
 
 void escrever(const QString& caminho, const QByteArray& conteudo)
 {
@@ -199,6 +212,78 @@ TEST(SkinPadrao, BotaoDaSkinDesenhaAFigura)
     EXPECT_GT(img.pixelColor(img.width() / 2, 3).lightness(), 200);
 }
 
+namespace {
+
+// The default skin applied to the window the way the form loader applies it.
+void aplicarSkinPadrao(QWidget& janela)
+{
+    auto* skin = Tegmor::Tegmor::de(&janela);
+    if (!skin)
+        skin = new Tegmor::Tegmor(&janela);
+    skin->setSkinPath(pastaSkinPadrao());
+    skin->loadSkin();
+}
+
+} // namespace
+
+TEST(SkinPadrao, TodaJanelaComSkinTomaAsCoresDaSkin)
+{
+    const QColor fundo(QStringLiteral("#E3E9F0"));
+    QWidget simples;
+    JanelaComum comum;
+    QDialog dialogo;
+    for (QWidget* janela :
+         {&simples, static_cast<QWidget*>(&comum), static_cast<QWidget*>(&dialogo)}) {
+        SCOPED_TRACE(janela->metaObject()->className());
+        janela->resize(120, 80);
+        aplicarSkinPadrao(*janela);
+        janela->ensurePolished();
+        EXPECT_EQ(janela->palette().color(QPalette::Window), fundo);
+        EXPECT_EQ(janela->palette().color(QPalette::WindowText), QColor(QStringLiteral("#1B2B40")));
+        EXPECT_EQ(janela->grab().toImage().pixelColor(60, 40), fundo);
+    }
+}
+
+TEST(SkinPadrao, BotaoComFocoEmNegritoNaoCortaALegenda)
+{
+    for (const char* legenda :
+         {"OK", "Cancelar", "Ver Imagem", "Adicionar Conexão", "Ver posição dos dedos"}) {
+        SCOPED_TRACE(legenda);
+        QDialog janela;
+        auto* botao = new Tegmor::MyButton(QString::fromUtf8(legenda), &janela);
+        auto* linha = new QHBoxLayout(&janela);
+        linha->addWidget(botao);
+        linha->addStretch();
+        aplicarSkinPadrao(janela);
+        janela.show();
+        botao->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(botao->hasFocus());
+
+        EXPECT_EQ(Teste::faltaParaONegrito(botao), 0) << "button " << botao->width();
+    }
+}
+
+TEST(SkinPadrao, TituloDoQuadroNaoCobreOConteudo)
+{
+    for (const char* titulo : {"Informações", "Dados:", "Tempo decorrido"}) {
+        SCOPED_TRACE(titulo);
+        QDialog janela;
+        auto* quadro = new QGroupBox(QString::fromUtf8(titulo), &janela);
+        auto* rotulo =
+            new QLabel(QStringLiteral("Qde toques ideais = 68 toques / minutos"), quadro);
+        auto* dentro = new QVBoxLayout(quadro);
+        dentro->addWidget(rotulo);
+        auto* raiz = new QVBoxLayout(&janela);
+        raiz->addWidget(quadro);
+        aplicarSkinPadrao(janela);
+        janela.show();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(Teste::tituloSobreOConteudo(quadro), 0);
+    }
+}
+
 TEST(BarraTitulo, JanelaSemBotoesDoGerenciadorComOTituloNoTopo)
 {
     QDialog janela;
@@ -259,3 +344,5 @@ TEST(BarraTitulo, ArrastarMoveAJanela)
     QCoreApplication::sendEvent(barra, &solta);
     EXPECT_EQ(janela.pos(), inicio + QPoint(40, 30));
 }
+
+#include "TegmorTest.moc"

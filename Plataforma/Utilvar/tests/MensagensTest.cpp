@@ -62,16 +62,29 @@ TEST_F(Mensagens, TrataErroShowsEveryPartTitledErroAndWritesStandardError)
     EXPECT_EQ(linha.count('\n'), 1);
 }
 
-TEST_F(Mensagens, TrataErroWithoutMessageStartsWithTheDescription)
+TEST_F(Mensagens, TrataErroWithoutMessageLeadsWithAPortugueseSentenceOverTheDescription)
 {
-    roteiro->responderMensagem(Resposta::Ok);
-    testing::internal::CaptureStderr();
-    fTrataErro(Com::erroVb(Com::Erros::DivisaoPorZero), "frmDuzurirereda", "TxtDigitado_KeyPress");
-    testing::internal::GetCapturedStderr();
-    ASSERT_EQ(roteiro->chamadas().size(), 1);
-    EXPECT_TRUE(
-        roteiro->chamadas()[0].texto.startsWith("Descrição: Divisão por zero\nNúmero: 11\n"));
-    EXPECT_FALSE(roteiro->chamadas()[0].texto.contains("Origem"));
+    struct Caso
+    {
+        Com::ErroCom erro;
+        QString detalhe;
+    };
+    const Caso casos[] = {
+        {Com::erroVb(Com::Erros::DivisaoPorZero), "Descrição: Divisão por zero\nNúmero: 11\n"},
+        // A database driver's own English text is kept whole, as detail.
+        {Com::ErroCom(5, QString(), "Erro no comando SQL: no such table: tblExercicios"),
+         "Descrição: Erro no comando SQL: no such table: tblExercicios\nNúmero: 5\n"},
+    };
+    for (const auto& c : casos) {
+        roteiro->responderMensagem(Resposta::Ok);
+        testing::internal::CaptureStderr();
+        fTrataErro(c.erro, "frmDuzurirereda", "TxtDigitado_KeyPress");
+        testing::internal::GetCapturedStderr();
+        const QString texto = roteiro->chamadas().last().texto;
+        EXPECT_TRUE(texto.startsWith("Ocorreu um erro inesperado.\n\n" + c.detalhe))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains("Origem"));
+    }
 }
 
 TEST_F(Mensagens, TrataErroQuietOnlyWritesStandardError)
@@ -105,8 +118,8 @@ TEST_F(Mensagens, TrataErroTakesAnyCaughtException)
         }
         testing::internal::GetCapturedStderr();
         const QString texto = roteiro->chamadas().last().texto;
-        EXPECT_TRUE(texto.startsWith("Descrição: " + c.descricao +
-                                     "\nNúmero: " + QString::number(c.numero)))
+        EXPECT_TRUE(texto.contains("\n\nDescrição: " + c.descricao +
+                                   "\nNúmero: " + QString::number(c.numero)))
             << texto.toStdString();
     }
 }
