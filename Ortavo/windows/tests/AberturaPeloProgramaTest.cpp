@@ -25,6 +25,7 @@
 #include <Ludarin/ctlJogo.h>
 #include <Ludarin/frmFallingLetters.h>
 #include <Midi/SistemaMidiFalso.h>
+#include <Tegmor/MyButton.h>
 #include <Utilvar/Utilvar.h>
 
 #include <QAbstractItemView>
@@ -60,17 +61,25 @@ const Caminho kTeclado[] = {{"botão Teclado", "cmdExTeclado", "frmteclado"},
 const Caminho kPiano[] = {{"botão Musical", "cmdExMusical", "frmPianoVirtual"},
                           {"menu Musical", nullptr, "frmPianoVirtual"}};
 
-// A key as a keyboard gives it: the press and the release each reach the focused widget.
-void teclar(Qt::Key k, const QString& texto = QString())
+// Where a keyboard's key goes: the focused widget, else the active window itself.
+QWidget* alvoDoTeclado()
 {
     QWidget* foco = QApplication::focusWidget();
-    ASSERT_TRUE(foco) << "no widget has the focus";
+    return foco ? foco : QApplication::activeWindow();
+}
+
+// A key as a keyboard gives it: the press and the release each reach the widget that has the
+// focus at that moment (none for the release once the press closed the window).
+void teclar(Qt::Key k, const QString& texto = QString())
+{
+    QWidget* alvo = alvoDoTeclado();
+    ASSERT_TRUE(alvo) << "no window is active";
     QKeyEvent aperta(QEvent::KeyPress, k, Qt::NoModifier, texto);
-    QApplication::sendEvent(foco, &aperta);
-    foco = QApplication::focusWidget();
-    ASSERT_TRUE(foco);
-    QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, texto);
-    QApplication::sendEvent(foco, &solta);
+    QApplication::sendEvent(alvo, &aperta);
+    if ((alvo = alvoDoTeclado())) {
+        QKeyEvent solta(QEvent::KeyRelease, k, Qt::NoModifier, texto);
+        QApplication::sendEvent(alvo, &solta);
+    }
 }
 
 // Letters and digits: their key codes are their upper-case characters.
@@ -86,9 +95,10 @@ void quandoAbrir(std::function<void(QWidget*)> quando, bool* visto)
 {
     QTimer::singleShot(0, [quando = std::move(quando), visto] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
+        // Active, as a desktop makes the window it shows; the keys go to its focus.
         if (modal) {
             modal->activateWindow();
-            QApplication::processEvents();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         }
         quando(modal);
         *visto = true;
@@ -198,8 +208,7 @@ TEST_F(AberturaPeloPrograma, TheDrillStartsWithEnterAndJudgesTheKeys)
         abrir(c, [&](QWidget* aberta) {
             auto* drill = qobject_cast<frmteclado*>(aberta);
             ASSERT_TRUE(drill);
-            ASSERT_TRUE(drill->isAncestorOf(QApplication::focusWidget()) ||
-                        QApplication::focusWidget() == drill);
+            ASSERT_EQ(QApplication::activeWindow(), drill);
             teclar(Qt::Key_Return);
             EXPECT_TRUE(drill->lbltempo->isVisible());
             ASSERT_EQ(drill->lblletra->text(), QStringLiteral("1"));
