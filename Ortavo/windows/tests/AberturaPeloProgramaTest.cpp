@@ -227,7 +227,7 @@ TEST_F(AberturaPeloPrograma, TheDrillStartsWithEnterAndJudgesTheKeys)
 
 TEST_F(AberturaPeloPrograma, ThePianoPlaysTheKeysAndTypesTheSongToItsEnd)
 {
-    const int musica = inserirMusica(QStringLiteral("AS"));
+    ASSERT_GT(inserirMusica(QStringLiteral("AS")), 0);
     for (const Caminho& c : kPiano) {
         SCOPED_TRACE(c.nome);
         midi->mensagens.clear();
@@ -258,7 +258,6 @@ TEST_F(AberturaPeloPrograma, ThePianoPlaysTheKeysAndTypesTheSongToItsEnd)
         EXPECT_EQ(notas[2], (std::vector<std::uint8_t>{0x90, 62, 127}));
         EXPECT_EQ(janelaCarregada(QStringLiteral("frmPianoVirtual")), nullptr);
     }
-    EXPECT_GT(musica, 0);
 }
 
 TEST_F(AberturaPeloPrograma, ThePianoWithoutASoundOutputSaysSoAndDoesNotOpen)
