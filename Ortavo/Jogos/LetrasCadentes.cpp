@@ -24,6 +24,8 @@ void LetrasCadentes::ligarTimer(bool ligado)
 {
     // An interval of 0 would fire without pause: the top level has no ticks.
     m_timerLigado = ligado && m_intervalo > 0;
+    if (m_timerLigado)
+        ++m_partidasTimer;
 }
 
 void LetrasCadentes::zeraPlacar()

@@ -61,6 +61,10 @@ public:
     // Whether the timer should run now, and at which interval.
     bool timerLigado() const { return m_timerLigado; }
     int intervalo() const { return m_intervalo; }
+    // How many times the timer was switched on (a new letter, a tick, a start). The window
+    // starts its timer again only when this moves: a wrong key leaves the next tick where it
+    // was.
+    int partidasTimer() const { return m_partidasTimer; }
     // Something was played: a button, a tick or a scored key.
     bool jogou() const { return m_jogou; }
 
@@ -82,6 +86,7 @@ private:
     qint32 m_nivel = 0;
     bool m_rodando = false;
     bool m_timerLigado = false;
+    int m_partidasTimer = 0;
     int m_intervalo = kIntervaloInicial;
     bool m_jogou = false;
 };

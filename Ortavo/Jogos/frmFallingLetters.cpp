@@ -174,12 +174,14 @@ void frmFallingLetters::mostrar(bool queda)
 {
     m_lblPontos->setText(QString::number(m_jogo.pontos()));
     m_lblNivel->setText(QString::number(m_jogo.nivel()));
-    if (m_jogo.intervalo() > 0)
+    // Setting the interval of a running timer starts its wait again.
+    if (m_jogo.intervalo() > 0 && m_timer->interval() != m_jogo.intervalo())
         m_timer->setInterval(m_jogo.intervalo());
-    if (m_jogo.timerLigado())
-        m_timer->start();
-    else
+    if (!m_jogo.timerLigado())
         m_timer->stop();
+    else if (m_jogo.partidasTimer() != m_partidasVistas)
+        m_timer->start();
+    m_partidasVistas = m_jogo.partidasTimer();
     // The glide ends well before the next tick, so the letter rests where the game has it.
     m_campo->atualizar(queda ? qMin(m_jogo.intervalo() / 2, 160) : 0);
 }

@@ -61,6 +61,8 @@ private:
     QPushButton* m_mcmdInicia = nullptr;
     QPushButton* m_mcmdNovoJogo = nullptr;
     QTimer* m_timer = nullptr;
+    // The game's timer starts last seen, so a step that did not switch it on leaves it be.
+    int m_partidasVistas = 0;
 };
 
 } // namespace Ludarin

@@ -8,6 +8,7 @@ namespace {
 
 const char* const kCarregada = "_ortavoCarregada";
 const char* const kFechaDescarrega = "_ortavoFechaDescarrega";
+const char* const kDescarregada = "_ortavoDescarregada";
 
 Com::Registro<QWidget>& registro()
 {
@@ -63,7 +64,8 @@ void carregarJanela(QWidget* janela)
 
 bool foiDescarregada(const QPointer<QWidget>& janela)
 {
-    if (janela.isNull() || !carregadas().contains(janela.data()))
+    if (janela.isNull() || janela->property(kDescarregada).toBool() ||
+        !carregadas().contains(janela.data()))
         return true;
     // Qt clears WA_DeleteOnClose as it schedules the deletion of a window whose close was
     // accepted; the window is still alive until the event loop runs.
@@ -88,7 +90,8 @@ QWidget* janela(const QString& nome)
 
 void adicionarJanelaCarregada(QWidget* janela)
 {
-    if (!janela || carregadas().contains(janela))
+    // An unloaded window waits for its deletion: loading it again would show a dead window.
+    if (!janela || janela->property(kDescarregada).toBool() || carregadas().contains(janela))
         return;
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setProperty(kFechaDescarrega, true);
@@ -108,6 +111,7 @@ void descarregarJanela(QWidget* janela)
     if (!janela)
         return;
     carregadas().removeAll(janela);
+    janela->setProperty(kDescarregada, true);
     janela->hide();
     janela->deleteLater();
 }

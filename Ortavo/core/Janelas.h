@@ -43,7 +43,8 @@ QWidget* janelaCarregada(const QString& nome);
 // that name.
 QWidget* janela(const QString& nome);
 // Adds a window made elsewhere (on the heap, without a parent) to the loaded windows, which
-// then own it: closing it or descarregarJanela destroys it. No effect when it is already there.
+// then own it: closing it or descarregarJanela destroys it. No effect when it is already there
+// or was unloaded.
 void adicionarJanelaCarregada(QWidget* janela);
 // The loaded windows still alive, in load order.
 QList<QWidget*> janelasCarregadas();

@@ -173,6 +173,8 @@ void frmPianoVirtual::montar()
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
+    // Enter is typed into the song like any key, whichever control has the focus.
+    setProperty("recebeEnter", true);
 }
 
 void frmPianoVirtual::Form_Load()
@@ -213,9 +215,12 @@ void frmPianoVirtual::device_Click(int k)
     soltarTodas();
     device[k]->setChecked(true);
     const int rc = m_piano.abrirDispositivo(k - 1);
-    if (rc != Midi::SaidaMidi::kSemErro)
-        mensagem(QStringLiteral("Não foi possível iniciar o Piano( rc = %1)").arg(rc), kTitulo,
-                 int(Utilvar::Icone::Nenhum));
+    if (rc == Midi::SaidaMidi::kSemErro)
+        return;
+    QString texto = QStringLiteral("Não foi possível iniciar o Piano( rc = %1)").arg(rc);
+    if (rc == Midi::SaidaMidi::kSemDriver)
+        texto += QStringLiteral("\nNenhuma saída de som foi encontrada neste computador.");
+    mensagem(texto, kTitulo, int(Utilvar::Icone::Nenhum));
 }
 
 void frmPianoVirtual::chan_Click(int k)

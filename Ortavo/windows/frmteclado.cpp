@@ -104,6 +104,8 @@ frmteclado::frmteclado(QWidget* pai) : QDialog(pai)
     Timer1->start();
     Timer1_Timer();
     setFocusPolicy(Qt::StrongFocus);
+    // Enter starts the drill: a prepared window must not turn it into a move to the next field.
+    setProperty("recebeEnter", true);
 }
 
 frmteclado::~frmteclado() = default;

@@ -17,6 +17,7 @@
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace Utilvar {
 
@@ -263,10 +265,26 @@ void mostraPagina(QWidget* w)
     }
 }
 
+// The widget, or a container of it up to its window, handles Enter itself.
+bool reivindicaEnter(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->property("recebeEnter").toBool())
+            return true;
+    return false;
+}
+
+// A button that would let Enter pass unused: a push button outside a dialog's default road,
+// or a tool button. Enter presses it, as Space does.
+QAbstractButton* botaoSemEnter(QWidget* w)
+{
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->autoDefault() || b->isDefault() ? nullptr : b;
+    return qobject_cast<QToolButton*>(w);
+}
+
 bool mantemEnter(QWidget* w)
 {
-    if (w->property("recebeEnter").toBool())
-        return true;
     if (ehBotaoDeComando(w) || qobject_cast<QAbstractItemView*>(w))
         return true;
     if (auto* t = qobject_cast<QTextEdit*>(w))
@@ -278,6 +296,12 @@ bool mantemEnter(QWidget* w)
         if (qobject_cast<QAbstractItemView*>(p))
             return true;
     return false;
+}
+
+bool ehEnter(const QKeyEvent* tecla)
+{
+    return (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+           !(tecla->modifiers() & ~Qt::KeypadModifier);
 }
 
 void avancaFoco(QWidget* janela, QWidget* atual)
@@ -301,21 +325,45 @@ public:
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override
     {
-        if (evento->type() != QEvent::KeyPress || !alvo->isWidgetType())
+        if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) ||
+            !alvo->isWidgetType())
             return false;
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if ((tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) ||
-            (tecla->modifiers() & ~Qt::KeypadModifier))
+        if (!ehEnter(tecla))
             return false;
+        if (evento->type() == QEvent::KeyRelease) {
+            // The release of an Enter taken here would reach the field the focus moved to,
+            // and the controls that move on at Enter's release would move once more.
+            if (!m_soltaPendente)
+                return false;
+            if (!tecla->isAutoRepeat())
+                m_soltaPendente = false;
+            return true;
+        }
+        if (!tecla->isAutoRepeat())
+            m_soltaPendente = false;
         auto* w = static_cast<QWidget*>(alvo);
         QWidget* janela = w->window();
         // Only the first delivery counts: the same key propagated to a parent is not a new one.
         if (!janela->property(kEnterAvanca).toBool() || janela->focusWidget() != w ||
-            mantemEnter(w))
+            reivindicaEnter(w))
             return false;
+        if (QAbstractButton* botao = botaoSemEnter(w)) {
+            m_soltaPendente = true;
+            // A held key presses once, as it does a button that takes Enter itself.
+            if (!tecla->isAutoRepeat() && botao->isEnabled())
+                botao->click();
+            return true;
+        }
+        if (mantemEnter(w))
+            return false;
+        m_soltaPendente = true;
         avancaFoco(janela, w);
         return true;
     }
+
+private:
+    bool m_soltaPendente = false;
 };
 
 void instalaFiltroEnter()

@@ -98,7 +98,9 @@ TEST(LetrasCadentesTest, LetterFallsOneHeightPerTickAndIsLostOnTheNinth)
     jogo.moverLetra(1200, 0);
     for (int tique = 1; tique <= 8; ++tique) {
         SCOPED_TRACE(tique);
+        const int partidas = jogo.partidasTimer();
         jogo.tick();
+        EXPECT_GT(jogo.partidasTimer(), partidas);
         EXPECT_EQ(jogo.topo(), 375 * tique);
         EXPECT_EQ(jogo.esquerda(), 1200);
         EXPECT_EQ(jogo.pontos(), 100);
@@ -132,10 +134,14 @@ TEST(LetrasCadentesTest, OnlyTheExactCharacterScores)
         jogo.moverLetra(600, 1500);
         s->valores = {0.1, 0.5, 0.5};
         s->usados = 0;
+        const int partidas = jogo.partidasTimer();
         jogo.tecla(c.tecla);
         EXPECT_EQ(jogo.pontos(), c.pontos);
         EXPECT_EQ(jogo.topo(), c.novaLetra ? 885 : 1500);
         EXPECT_EQ(jogo.letra(), QStringLiteral("a"));
+        // Only a new letter starts the fall's wait again; a wrong key leaves the tick be.
+        EXPECT_TRUE(jogo.timerLigado());
+        EXPECT_EQ(jogo.partidasTimer() != partidas, c.novaLetra);
     }
 }
 

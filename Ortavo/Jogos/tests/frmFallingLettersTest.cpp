@@ -89,6 +89,22 @@ TEST_F(frmFallingLettersTest, TickMovesTheLetterAndKeepsTheTimerAtTheLevelsInter
     EXPECT_NEAR(janela->picLetters()->retanguloLetra().top(), 375 * escala, 0.01);
 }
 
+TEST_F(frmFallingLettersTest, OnlyANewLetterStartsTheFallTimerAgain)
+{
+    auto janela = abrir(QStringLiteral("a"));
+    QTest::keyClick(janela.get(), Qt::Key_Return);
+    ASSERT_TRUE(janela->Timer()->isActive());
+    // The timer stands as a tick leaves it between its steps: wrong keys must not touch it,
+    // or hammering keys would hold the letter in the air.
+    janela->Timer()->stop();
+    QTest::keyClicks(janela.get(), QStringLiteral("bbA"));
+    EXPECT_EQ(janela->lblPontos()->text(), QStringLiteral("-3"));
+    EXPECT_FALSE(janela->Timer()->isActive());
+    QTest::keyClick(janela.get(), 'a');
+    EXPECT_TRUE(janela->Timer()->isActive());
+    EXPECT_EQ(janela->Timer()->interval(), 800);
+}
+
 TEST_F(frmFallingLettersTest, TopLevelShowsTheMessageAndNoLetterFalls)
 {
     auto janela = abrir(QStringLiteral("a"), 5200, 8);

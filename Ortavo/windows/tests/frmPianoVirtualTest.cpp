@@ -430,7 +430,8 @@ TEST_F(PianoCarga, MapperThatCannotOpenShowsTheCodeAndTheWindowCloses)
     Ortavo::gFuncoes().fLoadForm(QStringLiteral("frmPianoVirtual"), 1, true);
     ASSERT_EQ(dialogos->chamadas().size(), 1);
     EXPECT_EQ(dialogos->chamadas()[0].texto,
-              QStringLiteral("Não foi possível iniciar o Piano( rc = 6)"));
+              QStringLiteral("Não foi possível iniciar o Piano( rc = 6)\n"
+                             "Nenhuma saída de som foi encontrada neste computador."));
     EXPECT_EQ(dialogos->chamadas()[0].titulo, QStringLiteral("Ortavo"));
     EXPECT_EQ(dialogos->chamadas()[0].botoes, Utilvar::Botoes::Ok);
     processarExclusoes();

@@ -1,6 +1,7 @@
 // Screenshots of the games window and of a falling-letters game in progress, driven by keys
 // only: Enter on the list opens the game, Enter starts it, the falling letters are typed.
 // Run under a display: vitrine_jogos <folder of the pictures> [suffix]
+#include "Vitrine.h"
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/InstaladorBanco.h>
 #include <Ortavo/core/Usuario.h>
@@ -25,22 +26,7 @@
 
 #include <cstdio>
 
-namespace {
-
-QString lerScript(const QString& nome)
-{
-    QFile f(QStringLiteral(ORTAVO_SOURCE_DIR "/banco/") + nome);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
-void salvar(QWidget* janela, const QString& caminho)
-{
-    if (!janela->grab().save(caminho))
-        std::fprintf(stderr, "could not save %s\n", qPrintable(caminho));
-}
-
-} // namespace
+using Vitrine::salvar;
 
 int main(int argc, char** argv)
 {
@@ -55,25 +41,15 @@ int main(int argc, char** argv)
 
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("Ortavo.ozw"));
-    QFile(arquivo).open(QIODevice::WriteOnly);
-    Conexil::Conexao& global = Conexil::conexaoGlobal();
-    global.StringConexao =
-        Conexil::StringConexao::montar(Conexil::StringConexao::ProvedorSQLite, arquivo);
-    global.fAbrir();
-    for (const QString& nome : {QStringLiteral("schema.sql"), QStringLiteral("curso.sql")})
-        for (const QString& sql : Ortavo::InstaladorBanco::dividirScript(lerScript(nome)))
-            global.Cnn().fExecuta(sql);
-    global.Cnn().fExecuta(QStringLiteral(
+    Conexil::ConexaoBD& cnn =
+        Vitrine::abrirBanco(arquivo, {QStringLiteral("schema.sql"), QStringLiteral("curso.sql")});
+    cnn.fExecuta(QStringLiteral(
         "INSERT INTO tblUsuarios (Nome, Nome_Completo) VALUES ('ana', 'Ana Souza')"));
-    Ortavo::gUsuario().ID = int(global.Cnn().UltimoIDInserido());
-    global.Cnn().fExecuta(
+    Ortavo::gUsuario().ID = int(cnn.UltimoIDInserido());
+    cnn.fExecuta(
         QStringLiteral("INSERT INTO tblJogoUsuario (ID_Usuario, ID_Jogo, Pontos, Nivel, Manter) "
                        "VALUES (?, 1, 1480, 2, 0)"),
         {Ortavo::gUsuario().ID});
-    Utilvar::global().setConexao(&global.Cnn());
-    Utilvar::global().setSkinPath(QCoreApplication::applicationDirPath() +
-                                  QStringLiteral("/Skins/Default"));
-
     Ortavo::registrarJanelasDoPrograma();
     QTimer::singleShot(300, [&] {
         auto* jogos = qobject_cast<Ortavo::frmJogos*>(QApplication::activeModalWidget());
@@ -107,11 +83,11 @@ int main(int argc, char** argv)
         QTest::keyClick(jogos, Qt::Key_Escape);
     });
     Ortavo::gFuncoes().fLoadForm(QStringLiteral("frmJogos"), 1, true);
-    std::fprintf(stderr, "stored: %s\n",
-                 qPrintable(global.Cnn()
-                                .fExecuta(QStringLiteral(
-                                    "SELECT Pontos || '/' || Nivel AS r FROM tblJogoUsuario"))
-                                .Valor(QStringLiteral("r"))
-                                .toString()));
+    std::fprintf(
+        stderr, "stored: %s\n",
+        qPrintable(
+            cnn.fExecuta(QStringLiteral("SELECT Pontos || '/' || Nivel AS r FROM tblJogoUsuario"))
+                .Valor(QStringLiteral("r"))
+                .toString()));
     return 0;
 }

@@ -9,17 +9,20 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -157,10 +160,120 @@ TEST(Janelas, EnterMovesToTheNextFieldAfterPreparaForm)
     enter(nome, Qt::ShiftModifier);
     EXPECT_EQ(janela.focusWidget(), nome);
 
-    // A widget that takes Enter as input of its own says so.
+    // A widget that takes Enter as input of its own says so, and so does a window or a panel
+    // that sees every key before its controls.
     nome->setProperty("recebeEnter", true);
     enter(nome);
     EXPECT_EQ(janela.focusWidget(), nome);
+    nome->setProperty("recebeEnter", QVariant());
+    janela.setProperty("recebeEnter", true);
+    enter(nome);
+    EXPECT_EQ(janela.focusWidget(), nome);
+}
+
+namespace {
+// A control that moves on when Enter is released, as the program's text box, combo and check
+// box do.
+class SegueNaSolta : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        QLineEdit::keyReleaseEvent(e);
+        if (e->key() == Qt::Key_Return && !e->isAutoRepeat())
+            focusNextPrevChild(true);
+    }
+};
+
+// Enter as a keyboard gives it: each half reaches the widget that has the focus by then.
+void meiaTecla(QWidget& janela, QEvent::Type tipo, bool repete = false)
+{
+    QKeyEvent e(tipo, Qt::Key_Return, Qt::NoModifier, QString(), repete);
+    QApplication::sendEvent(janela.focusWidget(), &e);
+}
+
+void enterDoTeclado(QWidget& janela)
+{
+    meiaTecla(janela, QEvent::KeyPress);
+    meiaTecla(janela, QEvent::KeyRelease);
+}
+} // namespace
+
+TEST(Janelas, EnterFollowsTheTabOrderWhenTheNextControlMovesOnAtRelease)
+{
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* criador = new QLineEdit;
+    auto* modulo = new SegueNaSolta;
+    auto* tipo = new SegueNaSolta;
+    auto* site = new QLineEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{criador, modulo, tipo, site})
+        l->addWidget(w);
+    fPreparaForm(&janela);
+    mostra(janela);
+
+    criador->setFocus();
+    enterDoTeclado(janela);
+    EXPECT_EQ(janela.focusWidget(), modulo);
+    enterDoTeclado(janela);
+    EXPECT_EQ(janela.focusWidget(), tipo);
+    enterDoTeclado(janela);
+    EXPECT_EQ(janela.focusWidget(), site);
+
+    // A held key: a press, release and press pairs while it repeats, one release at the end.
+    criador->setFocus();
+    meiaTecla(janela, QEvent::KeyPress);
+    meiaTecla(janela, QEvent::KeyRelease, true);
+    meiaTecla(janela, QEvent::KeyPress, true);
+    meiaTecla(janela, QEvent::KeyRelease);
+    EXPECT_EQ(janela.focusWidget(), tipo);
+
+    // A release whose press the window did not take still reaches the control.
+    meiaTecla(janela, QEvent::KeyRelease);
+    EXPECT_EQ(janela.focusWidget(), site);
+}
+
+TEST(Janelas, EnterPressesTheFocusedButtonOnce)
+{
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* campo = new QLineEdit;
+    auto* verImagem = new QPushButton("Ver Imagem");
+    auto* ferramenta = new QToolButton;
+    auto* padrao = new QPushButton("Padrão");
+    padrao->setAutoDefault(true); // presses itself with Enter
+    for (QWidget* w : std::initializer_list<QWidget*>{campo, verImagem, ferramenta, padrao})
+        l->addWidget(w);
+    fPreparaForm(&janela);
+    mostra(janela);
+
+    for (QAbstractButton* botao : std::initializer_list<QAbstractButton*>{verImagem, ferramenta}) {
+        SCOPED_TRACE(botao->text().toStdString());
+        QSignalSpy cliques(botao, &QAbstractButton::clicked);
+        botao->setFocus();
+        enterDoTeclado(janela);
+        EXPECT_EQ(cliques.size(), 1);
+        EXPECT_EQ(janela.focusWidget(), botao);
+        // Held down, it presses once.
+        meiaTecla(janela, QEvent::KeyPress);
+        meiaTecla(janela, QEvent::KeyRelease, true);
+        meiaTecla(janela, QEvent::KeyPress, true);
+        meiaTecla(janela, QEvent::KeyRelease);
+        EXPECT_EQ(cliques.size(), 2);
+    }
+    // A button that takes Enter itself is pressed by it once, not a second time here.
+    QSignalSpy cliquesPadrao(padrao, &QAbstractButton::clicked);
+    padrao->setFocus();
+    enterDoTeclado(janela);
+    EXPECT_EQ(cliquesPadrao.size(), 1);
+
+    // After a button, Enter in a field still moves on.
+    campo->setFocus();
+    enterDoTeclado(janela);
+    EXPECT_EQ(janela.focusWidget(), verImagem);
 }
 
 TEST(Janelas, EnterStaysWithTheFieldInWindowsNotPrepared)
