@@ -649,7 +649,7 @@ TEST_F(AtualizacaoComRelogio, DescritorGotejadoPassaDoPrazo)
     servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", chave.assinar(linha)));
     gUpdate()->fUpdate();
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
-    EXPECT_LT(enviados, linha.size()) << "the transfer was given up";
+    EXPECT_FALSE(QFile::exists(descritor())) << "the transfer was given up";
     EXPECT_EQ(servidor.pedidos().size(), 1);
     EXPECT_TRUE(saidas.isEmpty());
 }
