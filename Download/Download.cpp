@@ -5,6 +5,8 @@
 #include "Transferencia.h"
 #include "frmDownload.h"
 
+#include <Com/Relogio.h>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
@@ -13,6 +15,8 @@
 #include <QScopedValueRollback>
 
 #include <dlfcn.h>
+
+#include <algorithm>
 
 namespace Trazid {
 
@@ -151,10 +155,19 @@ bool Download::f_DownloadFile(const QString& pSaveAS, const QString& pDownloadFr
 
 bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilename)
 {
+    return baixarSilencioso(pURL, pLocalFilename, -1, -1);
+}
+
+bool Download::baixarSilencioso(const QString& pURL, const QString& pLocalFilename, qint64 maximo,
+                                qint64 prazo)
+{
     if (emTransferencia())
         return false;
     const QUrl url(pURL);
     if (!url.isValid() || url.isRelative())
+        return false;
+    const auto restante = [prazo] { return prazo - Com::relogio().milissegundos(); };
+    if (prazo >= 0 && restante() <= 0)
         return false;
     QSaveFile arquivo(pLocalFilename);
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -168,27 +181,65 @@ bool Download::f_SilentDownload(const QString& pURL, const QString& pLocalFilena
     reply->setReadBufferSize(ClienteHttp::tamanhoBufferLeitura);
     // One reused buffer, one copy into the file.
     QByteArray bloco(ClienteHttp::tamanhoBloco, Qt::Uninitialized);
+    bool dentroDosLimites = true;
     bool escritaOk = true;
+    const auto desistir = [&] {
+        dentroDosLimites = false;
+        reply->abort();
+    };
+    // A server that sends a byte now and then never goes silent: the deadline is looked at
+    // whenever something arrives, and a timer covers a server that sends nothing at all.
+    const auto passouDoPrazo = [&] {
+        return prazo >= 0 && !reply->isFinished() && restante() <= 0;
+    };
     const auto copiar = [&] {
-        while (escritaOk && reply->isOpen()) {
+        while (escritaOk && dentroDosLimites && reply->isOpen()) {
+            if (passouDoPrazo()) {
+                desistir();
+                return;
+            }
             const qint64 lidos = reply->read(bloco.data(), bloco.size());
             if (lidos <= 0)
                 return;
+            if (maximo >= 0 && arquivo.size() + lidos > maximo) {
+                desistir();
+                return;
+            }
             if (arquivo.write(bloco.constData(), lidos) != lidos) {
                 escritaOk = false;
                 reply->abort();
             }
         }
     };
+    connect(reply, &QNetworkReply::metaDataChanged, this, [&] {
+        const QVariant anunciado = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (maximo >= 0 && anunciado.isValid() && anunciado.toLongLong() > maximo)
+            desistir();
+    });
     connect(reply, &QNetworkReply::readyRead, this, copiar);
+    // The clock in use may be another than the timer's: it is looked at again at least every
+    // tenth of a second while nothing arrives.
+    QTimer vigia;
+    const auto armar = [&] { vigia.start(int(std::clamp<qint64>(restante(), 1, 100))); };
+    connect(&vigia, &QTimer::timeout, reply, [&] {
+        if (passouDoPrazo())
+            desistir();
+        else
+            armar();
+    });
+    vigia.setSingleShot(true);
+    if (prazo >= 0)
+        armar();
     aguardar(reply, &QNetworkReply::finished, [reply] { return reply->isFinished(); });
+    vigia.stop();
     copiar();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A connection closed early can end without an error: the announced size decides.
     const QVariant tamanho = reply->header(QNetworkRequest::ContentLengthHeader);
     const bool inteiro = !tamanho.isValid() || tamanho.toLongLong() == arquivo.size();
-    const bool ok = escritaOk && inteiro && reply->error() == QNetworkReply::NoError &&
+    const bool ok = escritaOk && dentroDosLimites && inteiro &&
+                    reply->error() == QNetworkReply::NoError &&
                     (status == 0 || (status >= 200 && status < 300));
     reply->disconnect(this);
     reply->deleteLater();

@@ -50,6 +50,11 @@ public:
                                     const QString& pPassword = QString());
     // No window, no message: true when the answer was 2xx and the file was written whole.
     Q_INVOKABLE bool f_SilentDownload(const QString& pURL, const QString& pLocalFilename);
+    // The silent download with bounds, for answers that must be small and quick: an answer of
+    // more than "maximo" bytes, or one still running when the clock in use (Com::relogio)
+    // reaches "prazo" milliseconds, fails like any other failure. A negative bound is none.
+    bool baixarSilencioso(const QString& pURL, const QString& pLocalFilename, qint64 maximo,
+                          qint64 prazo);
 
     // Silence (ms) after which a request is given up; 60 s unless changed.
     void setTempoLimite(int ms);

@@ -8,21 +8,35 @@
 #include <QStorageInfo>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Trazid {
 
 QString FitText(int width, QString text, const std::function<int(const QString&)>& measure)
 {
-    int medida = measure(text);
-    int n = int(text.size() / 2) - 2;
-    const QString original = text;
-    while (medida > width && n > 3) {
-        text = original.left(n) + QStringLiteral("...") + original.right(n);
-        medida = measure(text);
-        --n;
+    // A name from the network can be any length: no more than this is ever measured or shown
+    // on each side of the "...".
+    constexpr int kLadoMaximo = 256;
+    const int inicial = int(std::min<qsizetype>(text.size() / 2 - 2, kLadoMaximo));
+    const bool cabeInteiro = text.size() <= 2 * kLadoMaximo + 3 && measure(text) <= width;
+    if (cabeInteiro || inicial <= 3)
+        return text;
+    const auto encurtado = [&text](int n) {
+        return text.left(n) + QStringLiteral("...") + text.right(n);
+    };
+    // The widest form that fits: the width only grows with the characters kept, so it is
+    // found by halving instead of dropping one character per measure. Four on each side is
+    // the shortest form, kept even when it does not fit.
+    int cabe = 4, naoCabe = inicial + 1;
+    while (naoCabe - cabe > 1) {
+        const int meio = cabe + (naoCabe - cabe) / 2;
+        if (measure(encurtado(meio)) <= width)
+            cabe = meio;
+        else
+            naoCabe = meio;
     }
-    return text;
+    return encurtado(cabe);
 }
 
 QString FitText(const QWidget* control, const QString& text)

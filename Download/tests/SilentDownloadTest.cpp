@@ -90,6 +90,41 @@ TEST_F(SilentTeste, FailuresLeaveTheOldFileAndTheLastMessage)
     }
 }
 
+// A bounded download takes an answer up to its size and fails on one byte more, announced or
+// not, keeping the old file.
+TEST_F(SilentTeste, BoundedBySizeKeepsTheOldFileWhenTooLong)
+{
+    const QByteArray cem = Teste::dados(100);
+    const auto semTamanho = [](const QByteArray& corpo) -> ServidorTeste::Tratador {
+        return [corpo](const Pedido&, QTcpSocket* s) {
+            s->write(ServidorTeste::cabecalho(200, "OK", {}, 0, true) + corpo);
+            s->disconnectFromHost();
+        };
+    };
+    const struct
+    {
+        const char* nome;
+        ServidorTeste::Tratador tratador;
+        bool aceito;
+    } casos[] = {
+        {"at the bound", ServidorTeste::responder(200, "OK", cem), true},
+        {"one more, announced", ServidorTeste::responder(200, "OK", cem + "x"), false},
+        {"one more, not announced", semTamanho(cem + "x"), false},
+        {"far more, not announced", semTamanho(Teste::dados(3 << 20)), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ServidorTeste srv;
+        ASSERT_TRUE(srv.iniciar());
+        srv.enfileirar(c.tratador);
+        QFile::remove(alvo);
+        Teste::escreverArquivo(alvo, "anterior");
+        EXPECT_EQ(download.baixarSilencioso(srv.url(), alvo, 100, -1), c.aceito);
+        EXPECT_EQ(lerArquivo(alvo), c.aceito ? cem : QByteArray("anterior"));
+        EXPECT_EQ(arquivosNaPasta(), QStringList{QStringLiteral("update.txt")});
+    }
+}
+
 TEST_F(SilentTeste, UnwritableTargetIsFalse)
 {
     EXPECT_FALSE(download.f_SilentDownload(servidor.url(),

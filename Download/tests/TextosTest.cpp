@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Trazid;
 
 namespace {
@@ -141,6 +143,43 @@ TEST(FitText, ShortensFromTheMiddleUntilItFits)
     EXPECT_EQ(FitText(170, quarenta, largura10), QStringLiteral("0123456...3456789"));
     // Eleven characters or fewer are never shortened.
     EXPECT_EQ(FitText(1, QStringLiteral("abcdefghijk"), largura10), QStringLiteral("abcdefghijk"));
+}
+
+// The same result as dropping one character per side and measuring again, for every width.
+TEST(FitText, FindsTheWidestFormThatFits)
+{
+    const auto largura10 = [](const QString& t) { return int(t.size()) * 10; };
+    const QString quarenta = QStringLiteral("0123456789abcdefghijABCDEFGHIJ0123456789");
+    for (int largura = 0; largura <= 420; largura += 5) {
+        SCOPED_TRACE(largura);
+        QString esperado = quarenta;
+        for (int n = int(quarenta.size() / 2) - 2; largura10(esperado) > largura && n > 3; --n)
+            esperado = quarenta.left(n) + QStringLiteral("...") + quarenta.right(n);
+        EXPECT_EQ(FitText(largura, quarenta, largura10), esperado);
+    }
+}
+
+// A name from the network can be any length: it costs a few measures of a short text.
+TEST(FitText, ALongTextCostsAFewShortMeasures)
+{
+    const QString longo = QString(20000, QLatin1Char('a')) + QStringLiteral("fim");
+    int medidas = 0;
+    qsizetype maisLongo = 0;
+    const auto largura10 = [&](const QString& t) {
+        ++medidas;
+        maisLongo = std::max(maisLongo, t.size());
+        return int(t.size()) * 10;
+    };
+    EXPECT_EQ(FitText(300, longo, largura10),
+              QString(13, QLatin1Char('a')) + QStringLiteral("...") +
+                  QString(10, QLatin1Char('a')) + QStringLiteral("fim"));
+    EXPECT_LE(medidas, 12);
+    EXPECT_LE(maisLongo, 600);
+    // So wide a label that anything would fit: what is shown is still bounded.
+    const QString mostrado = FitText(1 << 30, longo, largura10);
+    EXPECT_LE(mostrado.size(), 600);
+    EXPECT_TRUE(mostrado.endsWith(QStringLiteral("...") + QString(253, QLatin1Char('a')) +
+                                  QStringLiteral("fim")));
 }
 
 TEST(FitText, MeasuresInTheLabelsFont)

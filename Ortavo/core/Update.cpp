@@ -8,13 +8,15 @@
 #include "FiltroPermissoes.h"
 #include "Funcoes.h"
 #include "Gravacao.h"
+#include "JanelaProgresso.h"
 #include "Janelas.h"
 #include "Musica.h"
-#include "PorNome.h"
 #include "Usuario.h"
 #include "UsuarioExercicio.h"
 
+#include <Com/ErroArquivo.h>
 #include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 #include <Conexil/ConexaoBD.h>
 #include <Conexil/Conexoes.h>
 #include <Conexil/Registros.h>
@@ -65,7 +67,7 @@ QDateTime dataDoCarimbo(const QString& texto)
         if (d.isValid())
             return d;
     }
-    throw Com::ErroCom(13, kObjeto, QStringLiteral("Data de atualização inválida: ") + texto);
+    throw Com::erroVb(Com::Erros::TiposIncompativeis, kObjeto);
 }
 
 // Linux times carry fractions of a second that the stored text cannot hold.
@@ -73,19 +75,55 @@ QDateTime dataDoPrograma()
 {
     const QFileInfo programa(gConfiguracao().EXEPath());
     if (!programa.exists())
-        throw Com::ErroCom(53, kObjeto,
-                           QStringLiteral("Arquivo não encontrado: ") + programa.filePath());
+        throw Com::erroVb(Com::Erros::ArquivoNaoEncontrado, kObjeto);
     QDateTime d = programa.lastModified();
     d.setTime(QTime(d.time().hour(), d.time().minute(), d.time().second()));
     return d;
 }
 
-QByteArray lerArquivo(const QString& caminho)
+// The whole file, or at most "maximo" bytes: a longer one is an error.
+QByteArray lerArquivo(const QString& caminho, qint64 maximo = -1)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw Com::ErroCom(53, kObjeto, QStringLiteral("Arquivo não encontrado: ") + caminho);
-    return f.readAll();
+        throw Com::erroDeArquivo(f, kObjeto);
+    const QByteArray dados = maximo < 0 ? f.readAll() : f.read(maximo + 1);
+    if (f.error() != QFileDevice::NoError)
+        throw Com::erroDeArquivo(f, kObjeto);
+    if (maximo >= 0 && dados.size() > maximo)
+        throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
+    return dados;
+}
+
+// A signature file as far as a signature can reach: an absent, unreadable or longer one
+// comes back as something no signature check accepts.
+QByteArray lerAssinatura(const QString& caminho)
+{
+    try {
+        return lerArquivo(caminho, Update::kMaximoAssinatura);
+    } catch (const Com::ErroCom&) {
+        return QByteArray();
+    }
+}
+
+// Where the checked copy of the installer is written and started from.
+QString pastaDasCopias()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return pasta.isEmpty() ? QDir::tempPath() : pasta;
+}
+
+const QString kPrefixoCopia = QStringLiteral("ortavo-instalador-");
+
+// The copies earlier starts left: each was needed only until its installer had started, and
+// a script's interpreter opens the file after the start returned, so they go at the next
+// start, never right after the one that made them.
+void apagarCopiasAntigas()
+{
+    const QDir pasta(pastaDasCopias());
+    for (const QString& nome :
+         pasta.entryList({kPrefixoCopia + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        QFile::remove(pasta.filePath(nome));
 }
 
 } // namespace
@@ -143,13 +181,21 @@ void Update::verificarOnline()
     const QString endereco = enderecoDescritor();
     if (endereco.isEmpty())
         return;
+    // The splash waits for no more than this; past it the start goes on without the check.
+    const qint64 prazo = Com::relogio().milissegundos() + m_prazoVerificacao;
     const QString descritor = Utilvar::pastaPrograma() + QLatin1String("/update.txt");
-    if (Utilvar::fExisteArquivo(descritor))
-        Utilvar::fApagaArquivo(descritor);
-    if (!m_download->f_SilentDownload(endereco, descritor))
+    const QString assinatura = descritor + QLatin1String(".sig");
+    for (const QString& antigo : {descritor, assinatura})
+        if (Utilvar::fExisteArquivo(antigo))
+            Utilvar::fApagaArquivo(antigo);
+    if (!m_download->baixarSilencioso(endereco, descritor, kMaximoDescritor, prazo))
         return;
-    const DescritorAtualizacao d =
-        DescritorAtualizacao::ler(QString::fromUtf8(lerArquivo(descritor)));
+    // The version and the installer's address decide what is installed: they are read only
+    // from the bytes the publisher signed.
+    const QByteArray servido = lerArquivo(descritor, kMaximoDescritor);
+    if (!descritorAssinado(endereco, assinatura, servido, prazo))
+        return;
+    const DescritorAtualizacao d = DescritorAtualizacao::ler(QString::fromUtf8(servido));
     if (!d.oferecido(gEmIDE))
         return;
     if (fNovaVersao(d.versao, fVersao())) {
@@ -184,23 +230,42 @@ void Update::verificarOnline()
     Utilvar::fAguarda(10, true);
 }
 
+bool Update::descritorAssinado(const QString& endereco, const QString& assinatura,
+                               const QByteArray& servido, qint64 prazo) const
+{
+    const bool baixada = m_download->baixarSilencioso(endereco + QLatin1String(".sig"), assinatura,
+                                                      kMaximoAssinatura, prazo);
+    if (!baixada && Com::relogio().milissegundos() >= prazo)
+        return false;
+    if (baixada && assinaturaValida(servido, lerAssinatura(assinatura), chavePublica()))
+        return true;
+    // Once for this check: nothing else of it is shown after this.
+    Utilvar::dialogos().mensagem(
+        QStringLiteral("Não foi possível confirmar que as informações de atualização vieram do "
+                       "fornecedor do Ortavo. Nenhuma atualização será feita agora."),
+        QStringLiteral("Atualização"), Utilvar::Botoes::Ok, Utilvar::Icone::Exclamacao);
+    return false;
+}
+
 bool Update::assinaturaBaixadaValida(const QString& instalador, const QString& origem) const
 {
     // Published beside the installer, under its address plus ".sig".
     const QString assinatura = instalador + QLatin1String(".sig");
     QFile::remove(assinatura);
-    if (origem.isEmpty() ||
-        !m_download->f_SilentDownload(origem + QLatin1String(".sig"), assinatura))
+    const qint64 prazo = Com::relogio().milissegundos() + m_prazoVerificacao;
+    if (origem.isEmpty() || !m_download->baixarSilencioso(origem + QLatin1String(".sig"),
+                                                          assinatura, kMaximoAssinatura, prazo))
         return false;
-    QFile a(assinatura), i(instalador);
-    if (!a.open(QIODevice::ReadOnly) || !i.open(QIODevice::ReadOnly))
+    QFile i(instalador);
+    if (!i.open(QIODevice::ReadOnly))
         return false;
-    return assinaturaValida(i.readAll(), a.readAll(), chavePublica());
+    return assinaturaValida(i.readAll(), lerAssinatura(assinatura), chavePublica());
 }
 
 int Update::fVerificaAtualizacao()
 {
     try {
+        apagarCopiasAntigas();
         const QString instalador = gConfiguracao().UpdateFile();
         if (!Utilvar::fExisteArquivo(instalador))
             return 0;
@@ -245,36 +310,33 @@ void Update::fExecutaAtualizacao()
         fAtualizaDDL();
     const QString copia = copiaVerificada();
     if (!Utilvar::Lancador::atual().iniciarPrograma(copia, kChaves))
-        throw Com::ErroCom(5, kObjeto,
-                           QStringLiteral("Não foi possível iniciar o instalador: ") + copia);
+        throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
 }
 
 QString Update::copiaVerificada()
 {
     const QString instalador = gConfiguracao().UpdateFile();
     const QByteArray dados = lerArquivo(instalador);
-    QByteArray assinatura;
-    QFile sig(instalador + QLatin1String(".sig"));
-    if (sig.open(QIODevice::ReadOnly))
-        assinatura = sig.readAll();
-    if (!assinaturaValida(dados, assinatura, chavePublica())) {
+    const QString assinatura = instalador + QLatin1String(".sig");
+    if (!assinaturaValida(dados, lerAssinatura(assinatura), chavePublica())) {
         QFile::remove(instalador);
-        QFile::remove(sig.fileName());
+        QFile::remove(assinatura);
         Utilvar::dialogos().mensagem(
             QStringLiteral("O instalador da atualização não pôde ser confirmado como original do "
                            "fornecedor e foi apagado. Ele não será executado."),
             QStringLiteral("Atualização"), Utilvar::Botoes::Ok, Utilvar::Icone::Critico);
-        throw Com::ErroCom(5, kObjeto, QStringLiteral("Assinatura do instalador inválida."));
+        throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
     }
     // What is started is the checked bytes, in a file only this user can reach: the
     // downloaded file could be changed between the check and the start.
-    QString pasta = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (pasta.isEmpty())
-        pasta = QDir::tempPath();
-    QTemporaryFile copia(pasta + QLatin1String("/ortavo-instalador-XXXXXX"));
+    QTemporaryFile copia(pastaDasCopias() + QLatin1Char('/') + kPrefixoCopia +
+                         QLatin1String("XXXXXX"));
     copia.setAutoRemove(false);
-    if (!copia.open() || copia.write(dados) != dados.size() || !copia.flush())
-        throw Com::ErroCom(75, kObjeto, QStringLiteral("Não foi possível preparar o instalador."));
+    if (!copia.open() || copia.write(dados) != dados.size() || !copia.flush()) {
+        const Com::ErroCom erro = Com::erroDeArquivo(copia, kObjeto);
+        copia.remove();
+        throw erro;
+    }
     copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     copia.close();
     return copia.fileName();
@@ -284,7 +346,7 @@ void Update::fAtualizaDDL()
 {
     Conexil::Registros comandos;
     if (!comandos.fAbrirArquivo(gConfiguracao().DDLPath()))
-        throw Com::ErroCom(5, kObjeto, QStringLiteral("Não foi possível ler o ddl.xml."));
+        throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
     Conexil::Conexoes lista;
     for (Conexil::Conexao& conexao : lista) {
         // "Criar Nova" and connections that no longer open have no database to change.
@@ -344,16 +406,16 @@ double numeroDe(const Conexil::Registros& rs, const QString& coluna)
 }
 
 // One row done: the window counts it and runs its events, where its cancel button is heard.
-bool continuar(QWidget* progresso)
+bool continuar(JanelaProgresso& progresso)
 {
-    chamarPorNome(progresso, "fProgress");
-    return !progresso->property("Cancelar").toBool();
+    progresso.fProgress();
+    return !progresso.Cancelar();
 }
 
-void terminar(const QPointer<QWidget>& progresso)
+void terminar(const QPointer<QWidget>& janela)
 {
-    if (progresso)
-        chamarPorNome(progresso, "fTerminate");
+    if (JanelaProgresso* progresso = JanelaProgresso::de(janela))
+        progresso->fTerminate();
 }
 
 } // namespace
@@ -427,7 +489,8 @@ void Update::fAtualizaBanco()
         // Modal while the import runs: a save from another window would join the import's
         // transaction and share its fate.
         progresso = janela(QStringLiteral("frmProgress"));
-        if (!progresso)
+        JanelaProgresso* etapas = JanelaProgresso::de(progresso);
+        if (!etapas)
             throw Com::ErroCom(Com::vbObjectError + 1, kObjeto,
                                QStringLiteral("A janela frmProgress não está disponível."));
         progresso->setWindowModality(Qt::ApplicationModal);
@@ -443,11 +506,10 @@ void Update::fAtualizaBanco()
         Conexil::Registros contagem =
             velho.fExecuta(QStringLiteral("SELECT %1 AS a, %2 AS b, %3 AS c, %1 + %2 + %3 AS total")
                                .arg(exercicios, musicas, usuarios));
-        progresso->setProperty("Total", int(numeroDe(contagem, QStringLiteral("total"))));
+        etapas->setTotal(int(numeroDe(contagem, QStringLiteral("total"))));
 
-        const bool completo = importarExercicios(velho, progresso) &&
-                              importarMusicas(velho, progresso) &&
-                              importarUsuarios(velho, progresso);
+        const bool completo = importarExercicios(velho, *etapas) &&
+                              importarMusicas(velho, *etapas) && importarUsuarios(velho, *etapas);
         if (!completo) {
             while (atual.NivelTransacao() > nivelInicial)
                 atual.fCancelaTransacao();
@@ -470,9 +532,9 @@ void Update::fAtualizaBanco()
     }
 }
 
-bool Update::importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso)
+bool Update::importarExercicios(Conexil::ConexaoBD& velho, JanelaProgresso& progresso)
 {
-    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Exercícios ...")});
+    progresso.fPutMsg(QStringLiteral("Sincronizando Exercícios ..."));
     Conexil::Registros rs = velho.fExecuta(QStringLiteral("SELECT * FROM tblExercícios"));
     Exercicio ex;
     while (!rs.Eof()) {
@@ -495,9 +557,9 @@ bool Update::importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso)
     return true;
 }
 
-bool Update::importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso)
+bool Update::importarMusicas(Conexil::ConexaoBD& velho, JanelaProgresso& progresso)
 {
-    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Músicas...")});
+    progresso.fPutMsg(QStringLiteral("Sincronizando Músicas..."));
     Conexil::Registros rs = velho.fExecuta(QStringLiteral("SELECT * FROM tblMusicas"));
     Musica musica;
     while (!rs.Eof()) {
@@ -516,9 +578,9 @@ bool Update::importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso)
     return true;
 }
 
-bool Update::importarUsuarios(Conexil::ConexaoBD& velho, QWidget* progresso)
+bool Update::importarUsuarios(Conexil::ConexaoBD& velho, JanelaProgresso& progresso)
 {
-    chamarPorNome(progresso, "fPutMsg", {QStringLiteral("Sincronizando Usuários...")});
+    progresso.fPutMsg(QStringLiteral("Sincronizando Usuários..."));
     Conexil::Registros rs = velho.fExecuta(
         QStringLiteral("SELECT tblUsuários.*, tblExercícios.Texto FROM tblExercícios INNER JOIN "
                        "tblUsuários ON tblExercícios.Nro = tblUsuários.ModIniciante"));

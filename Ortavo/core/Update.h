@@ -18,6 +18,8 @@ class Download;
 
 namespace Ortavo {
 
+class JanelaProgresso;
+
 class Update : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,15 @@ public:
     // Settings section of the two above.
     static const QString kSecaoAtualizacao;
 
+    // The descriptor is one short line and a signature 64 bytes: a file of more than these
+    // is not one.
+    static constexpr qint64 kMaximoDescritor = 4096;
+    static constexpr qint64 kMaximoAssinatura = 1024;
+    // The start waits this long (ms) at most for the descriptor and its signature, and again
+    // for the installer's signature; past it the start goes on without the check.
+    static constexpr qint64 kPrazoPadrao = 15000;
+    void setPrazoVerificacao(qint64 ms) { m_prazoVerificacao = ms; }
+
     // The pending-update step: 0 when it ends normally, else the number of the error that
     // stopped it (nothing is shown then).
     int fVerificaAtualizacao();
@@ -63,12 +74,18 @@ private:
     // private file: the path of that copy, the one to start. Raises when the check fails.
     QString copiaVerificada();
     bool assinaturaBaixadaValida(const QString& instalador, const QString& origem) const;
+    // The signature served beside the descriptor (saved at "assinatura"), checked against its
+    // bytes as served. False, with the user told, when it does not match or cannot be had;
+    // false and nothing said when the check's time ran out.
+    bool descritorAssinado(const QString& endereco, const QString& assinatura,
+                           const QByteArray& servido, qint64 prazo) const;
     // The three sections of the import; false when the user cancelled.
-    bool importarExercicios(Conexil::ConexaoBD& velho, QWidget* progresso);
-    bool importarMusicas(Conexil::ConexaoBD& velho, QWidget* progresso);
-    bool importarUsuarios(Conexil::ConexaoBD& velho, QWidget* progresso);
+    bool importarExercicios(Conexil::ConexaoBD& velho, JanelaProgresso& progresso);
+    bool importarMusicas(Conexil::ConexaoBD& velho, JanelaProgresso& progresso);
+    bool importarUsuarios(Conexil::ConexaoBD& velho, JanelaProgresso& progresso);
 
     std::unique_ptr<Trazid::Download> m_download;
+    qint64 m_prazoVerificacao = kPrazoPadrao;
 };
 
 // The updater of the services object; null before it is created and after shutdown.

@@ -3,6 +3,7 @@
 // fProgress per step followed by a read of Cancelar, and fTerminate at the end.
 #pragma once
 
+#include <Ortavo/core/JanelaProgresso.h>
 #include <Ortavo/core/Progresso.h>
 
 #include <QWidget>
@@ -16,7 +17,7 @@ class MyButton;
 
 namespace Ortavo {
 
-class frmProgress : public QWidget
+class frmProgress : public QWidget, public JanelaProgresso
 {
     Q_OBJECT
     Q_PROPERTY(bool Cancelar READ Cancelar)
@@ -29,17 +30,17 @@ public:
 
     // True once the user confirmed cancelling; stays true, with the window hidden but still
     // alive, until fTerminate.
-    bool Cancelar() const { return m_cancelar; }
+    bool Cancelar() const override { return m_cancelar; }
     // The number of steps of the operation.
     qint32 Total() const { return m_progresso.Total(); }
-    void setTotal(qint32 total) { m_progresso.setTotal(total); }
+    void setTotal(qint32 total) override { m_progresso.setTotal(total); }
 
     // One step done; lets the window (and its cancel button) handle what is pending.
-    Q_INVOKABLE void fProgress();
+    Q_INVOKABLE void fProgress() override;
     // The current step's text.
-    Q_INVOKABLE void fPutMsg(const QString& texto);
+    Q_INVOKABLE void fPutMsg(const QString& texto) override;
     // Ends the progress and closes (unloads) the window, also after a cancel hid it.
-    Q_INVOKABLE void fTerminate();
+    Q_INVOKABLE void fTerminate() override;
 
     QLabel* lblMsg;
     QProgressBar* pb;

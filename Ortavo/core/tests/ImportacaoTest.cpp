@@ -4,6 +4,7 @@
 #include <Conexil/ConexaoBD.h>
 #include <Ortavo/core/Configuracao.h>
 #include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/JanelaProgresso.h>
 #include <Ortavo/core/Janelas.h>
 #include <Ortavo/core/Update.h>
 #include <Ortavo/core/Usuario.h>
@@ -18,26 +19,26 @@ using Utilvar::Resposta;
 
 namespace {
 
-// Stand-in of the progress window with the members the import uses.
-class ProgressoFalso : public QDialog
+// Stand-in of the progress window: the import reaches it only through the core's interface.
+class ProgressoFalso : public QDialog, public JanelaProgresso
 {
     Q_OBJECT
-    Q_PROPERTY(int Total MEMBER Total)
-    Q_PROPERTY(bool Cancelar MEMBER Cancelar)
 
 public:
     int Total = -1;
-    bool Cancelar = false;
-    Q_INVOKABLE void fPutMsg(const QString& texto) { mensagens() << texto; }
-    Q_INVOKABLE void fProgress()
+    bool cancelado = false;
+    bool Cancelar() const override { return cancelado; }
+    void setTotal(qint32 total) override { Total = total; }
+    void fPutMsg(const QString& texto) override { mensagens() << texto; }
+    void fProgress() override
     {
         ++passos();
         modal() = isModal() || windowModality() == Qt::ApplicationModal;
         totalVisto() = Total;
         if (cancelarNoPasso() == passos())
-            Cancelar = true;
+            cancelado = true;
     }
-    Q_INVOKABLE void fTerminate() { ++terminos(); }
+    void fTerminate() override { ++terminos(); }
 
     static QStringList& mensagens()
     {

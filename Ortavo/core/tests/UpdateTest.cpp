@@ -1,5 +1,7 @@
 #include "AmbienteInicio.h"
 
+#include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 #include <Conexil/ConexaoBD.h>
 #include <Conexil/Conexoes.h>
 #include <Conexil/Registros.h>
@@ -14,8 +16,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
@@ -23,6 +28,8 @@
 
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Ortavo;
 using Utilvar::Resposta;
@@ -287,6 +294,40 @@ TEST_F(Atualizacao, InstaladorAlteradoOuSemAssinaturaEApagadoENuncaIniciado)
     }
 }
 
+// The checked copy that was started is gone at the next start; nothing else of the folder is.
+TEST_F(Atualizacao, CopiaDoInstaladorApagadaNoInicioSeguinte)
+{
+    colocarInstalador();
+    dialogos->responderMensagem(Resposta::Ok);
+    ASSERT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
+    ASSERT_EQ(execucoes.size(), 1);
+    const QString copia = execucoes[0][0];
+    ASSERT_TRUE(QFile::exists(copia)) << "kept while its installer starts";
+    const QString pasta = QFileInfo(copia).path();
+    EXPECT_EQ(pasta, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    Teste::escreverArquivo(pasta + "/ortavo-outro", "de outro");
+
+    // The next start: the installer finished and recorded it.
+    gravarConfig("2", "1");
+    EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
+    EXPECT_FALSE(QFile::exists(copia));
+    EXPECT_TRUE(QFile::exists(pasta + "/ortavo-outro"));
+    EXPECT_EQ(saidas, QList<int>{0});
+}
+
+// A failed open gives the error of its cause, not always "file not found".
+TEST_F(Atualizacao, InstaladorQueNaoAbreDaOErroDaCausa)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions";
+    colocarInstalador();
+    ASSERT_TRUE(QFile(instalador()).setPermissions(QFileDevice::WriteOwner));
+    dialogos->responderMensagem(Resposta::Ok);
+    EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), Com::Erros::PermissaoNegada);
+    EXPECT_TRUE(execucoes.isEmpty());
+    EXPECT_TRUE(saidas.isEmpty());
+}
+
 // ddl.xml: every real connection, each in its own transaction; "Criar Nova" skipped.
 TEST_F(Atualizacao, DdlEmCadaConexaoETransacaoPorConexao)
 {
@@ -346,10 +387,15 @@ protected:
         Utilvar::fGravaConfig(kTitulo, "servidor", Update::kSecaoAtualizacao,
                               servidor.url("/").chopped(1));
     }
-    void publicar(const QByteArray& linha)
+    // The descriptor and, after it, its signature by the publisher's key.
+    void publicar(const QByteArray& linha) { publicar(linha, chave.assinar(linha)); }
+    void publicar(const QByteArray& linha, const QByteArray& assinatura)
     {
         servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", linha));
+        servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", assinatura));
     }
+    QString descritor() const { return pastaPrograma() + "/update.txt"; }
+    QByteArray ofertaNova() const { return "1|999.0|" + servidor.url("/setup.sh").toUtf8(); }
 
     Teste::ServidorTeste servidor;
 };
@@ -365,10 +411,11 @@ TEST_F(AtualizacaoOnline, VersaoNovaBaixadaVerificadaEReiniciada)
 
     gUpdate()->fUpdate();
 
-    ASSERT_EQ(servidor.pedidos().size(), 3);
+    ASSERT_EQ(servidor.pedidos().size(), 4);
     EXPECT_EQ(servidor.pedidos()[0].alvo, "/Ortavo/update.txt");
-    EXPECT_EQ(servidor.pedidos()[1].alvo, "/setup.sh");
-    EXPECT_EQ(servidor.pedidos()[2].alvo, "/setup.sh.sig");
+    EXPECT_EQ(servidor.pedidos()[1].alvo, "/Ortavo/update.txt.sig");
+    EXPECT_EQ(servidor.pedidos()[2].alvo, "/setup.sh");
+    EXPECT_EQ(servidor.pedidos()[3].alvo, "/setup.sh.sig");
     ASSERT_GE(dialogos->chamadas().size(), 2);
     EXPECT_EQ(dialogos->chamadas()[0].titulo, "Atualização");
     EXPECT_EQ(Teste::lerArquivo(pastaPrograma() + "/update.txt"), linha)
@@ -422,7 +469,8 @@ TEST_F(AtualizacaoOnline, NadaOferecidoNaoPerguntaNada)
         EXPECT_TRUE(dialogos->chamadas().isEmpty());
         EXPECT_TRUE(saidas.isEmpty());
     }
-    EXPECT_EQ(servidor.pedidos().size(), casos.size()) << "only the descriptor is fetched";
+    EXPECT_EQ(servidor.pedidos().size(), 2 * casos.size())
+        << "only the descriptor and its signature are fetched";
 }
 
 TEST_F(AtualizacaoOnline, VersaoDeTesteSoEmDesenvolvimentoENaoAQuestaoRecusada)
@@ -435,7 +483,7 @@ TEST_F(AtualizacaoOnline, VersaoDeTesteSoEmDesenvolvimentoENaoAQuestaoRecusada)
     ASSERT_EQ(dialogos->chamadas().size(), 1);
     EXPECT_EQ(dialogos->chamadas()[0].texto,
               "Existe uma nova versão. Deseja fazer o download da nova versão?");
-    EXPECT_EQ(servidor.pedidos().size(), 1);
+    EXPECT_EQ(servidor.pedidos().size(), 2);
     EXPECT_TRUE(saidas.isEmpty());
 }
 
@@ -456,6 +504,165 @@ TEST_F(AtualizacaoOnline, DescritorAntigoNuncaELido)
     gUpdate()->fUpdate();
     EXPECT_FALSE(QFile::exists(pastaPrograma() + "/update.txt"));
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
+
+// Only a descriptor the publisher signed, as served, is read: anything else offers nothing and
+// says so once.
+TEST_F(AtualizacaoOnline, DescritorSemAssinaturaDoFornecedorNaoOfereceNadaEAvisaUmaVez)
+{
+    const QByteArray linha = ofertaNova();
+    const struct
+    {
+        const char* nome;
+        std::function<void()> servirAssinatura;
+    } casos[] = {
+        {"none published",
+         [&] { servidor.enfileirar(Teste::ServidorTeste::responder(404, "Not Found", "x")); }},
+        {"another key",
+         [&] {
+             servidor.enfileirar(
+                 Teste::ServidorTeste::responder(200, "OK", Chave::nova().assinar(linha)));
+         }},
+        {"an older descriptor's",
+         [&] {
+             servidor.enfileirar(Teste::ServidorTeste::responder(
+                 200, "OK", chave.assinar("1|2.0|" + servidor.url("/old.sh").toUtf8())));
+         }},
+        {"far too long",
+         [&] {
+             servidor.enfileirar(Teste::ServidorTeste::responder(
+                 200, "OK", chave.assinar(linha) + QByteArray(300 * 1024, 'x')));
+         }},
+    };
+    qsizetype pedidos = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", linha));
+        c.servirAssinatura();
+        const qsizetype antes = dialogos->chamadas().size();
+        dialogos->responderMensagem(Resposta::Ok);
+
+        gUpdate()->fUpdate();
+
+        ASSERT_EQ(dialogos->chamadas().size(), antes + 1);
+        const auto& aviso = dialogos->chamadas().last();
+        EXPECT_EQ(aviso.texto, "Não foi possível confirmar que as informações de atualização "
+                               "vieram do fornecedor do Ortavo. Nenhuma atualização será feita "
+                               "agora.");
+        EXPECT_EQ(aviso.titulo, "Atualização");
+        EXPECT_EQ(aviso.botoes, Utilvar::Botoes::Ok);
+        EXPECT_EQ(aviso.icone, Utilvar::Icone::Exclamacao);
+        pedidos += 2;
+        ASSERT_EQ(servidor.pedidos().size(), pedidos) << "no installer is fetched";
+        EXPECT_EQ(servidor.pedidos().last().alvo, "/Ortavo/update.txt.sig");
+        EXPECT_TRUE(execucoes.isEmpty());
+        EXPECT_TRUE(saidas.isEmpty());
+    }
+}
+
+// A descriptor longer than one can be is neither kept nor read, whether or not its size was
+// announced; its signature is not even asked for.
+TEST_F(AtualizacaoOnline, DescritorLongoDemaisNaoESalvoNemLido)
+{
+    QByteArray longo = ofertaNova() + "\r\n";
+    longo += QByteArray(int(Update::kMaximoDescritor) + 1 - longo.size(), '#');
+    const struct
+    {
+        const char* nome;
+        Teste::ServidorTeste::Tratador tratador;
+    } casos[] = {
+        {"announced", Teste::ServidorTeste::responder(200, "OK", longo)},
+        {"not announced",
+         [longo](const Teste::Pedido&, QTcpSocket* s) {
+             s->write(Teste::ServidorTeste::cabecalho(200, "OK", {}, 0, true) + longo);
+             s->disconnectFromHost();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = servidor.pedidos().size();
+        servidor.enfileirar(c.tratador);
+        gUpdate()->fUpdate();
+        EXPECT_TRUE(dialogos->chamadas().isEmpty());
+        EXPECT_FALSE(QFile::exists(descritor()));
+        EXPECT_EQ(servidor.pedidos().size(), antes + 1);
+    }
+    EXPECT_TRUE(saidas.isEmpty());
+}
+
+TEST_F(AtualizacaoOnline, DescritorDoTamanhoMaximoAindaELido)
+{
+    QByteArray linha = ofertaNova() + "\r\n";
+    linha += QByteArray(int(Update::kMaximoDescritor) - linha.size(), '#');
+    publicar(linha);
+    dialogos->responderMensagem(Resposta::Nao);
+    gUpdate()->fUpdate();
+    ASSERT_EQ(dialogos->chamadas().size(), 1);
+    EXPECT_EQ(dialogos->chamadas()[0].texto,
+              "Existe uma nova versão. Deseja fazer o download da nova versão?");
+    EXPECT_EQ(Teste::lerArquivo(descritor()), linha);
+}
+
+// The check has a deadline as a whole: a server sending a byte now and then, or holding the
+// signature's answer, lets the start go on without the check and without a word.
+class AtualizacaoComRelogio : public AtualizacaoOnline
+{
+protected:
+    void SetUp() override
+    {
+        AtualizacaoOnline::SetUp();
+        Com::instalarRelogio(&relogio);
+        gUpdate()->setPrazoVerificacao(15000);
+    }
+    void TearDown() override
+    {
+        Com::instalarRelogio(nullptr);
+        AtualizacaoOnline::TearDown();
+    }
+
+    // The body one byte at a time, the clock moving 25 s before each.
+    Teste::ServidorTeste::Tratador gotejar(const QByteArray& corpo)
+    {
+        return [this, corpo](const Teste::Pedido&, QTcpSocket* s) {
+            s->write(Teste::ServidorTeste::cabecalho(200, "OK", {}, corpo.size()));
+            auto* gota = new QTimer(s);
+            QObject::connect(gota, &QTimer::timeout, s, [this, corpo, s, gota] {
+                if (enviados == corpo.size() || s->state() != QAbstractSocket::ConnectedState) {
+                    gota->stop();
+                    return;
+                }
+                relogio.avancar(25000);
+                s->write(corpo.mid(enviados++, 1));
+            });
+            gota->start(0);
+        };
+    }
+
+    Com::RelogioFalso relogio;
+    qsizetype enviados = 0;
+};
+
+TEST_F(AtualizacaoComRelogio, DescritorGotejadoPassaDoPrazo)
+{
+    const QByteArray linha = ofertaNova();
+    servidor.enfileirar(gotejar(linha));
+    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", chave.assinar(linha)));
+    gUpdate()->fUpdate();
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+    EXPECT_FALSE(QFile::exists(descritor())) << "the transfer was given up";
+    EXPECT_EQ(servidor.pedidos().size(), 1);
+    EXPECT_TRUE(saidas.isEmpty());
+}
+
+TEST_F(AtualizacaoComRelogio, AssinaturaRetidaPassaDoPrazo)
+{
+    const QByteArray linha = ofertaNova();
+    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", linha));
+    servidor.enfileirar([this](const Teste::Pedido&, QTcpSocket*) { relogio.avancar(15000); });
+    gUpdate()->fUpdate();
+    EXPECT_TRUE(dialogos->chamadas().isEmpty());
+    EXPECT_EQ(servidor.pedidos().size(), 2);
+    EXPECT_TRUE(saidas.isEmpty());
 }
 
 } // namespace

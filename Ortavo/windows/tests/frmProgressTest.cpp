@@ -23,7 +23,7 @@ using Utilvar::Resposta;
 
 namespace {
 
-class JanelaProgresso : public TesteInicio::Ambiente
+class JanelaDeProgresso : public TesteInicio::Ambiente
 {
 protected:
     void SetUp() override
@@ -56,7 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(JanelaProgresso, OpensEmptyAtZeroWithTheCallersCaption)
+TEST_F(JanelaDeProgresso, OpensEmptyAtZeroWithTheCallersCaption)
 {
     ASSERT_TRUE(abrir());
     EXPECT_TRUE(janela->isVisible());
@@ -70,14 +70,16 @@ TEST_F(JanelaProgresso, OpensEmptyAtZeroWithTheCallersCaption)
     EXPECT_EQ(janela->lblP->text(), QStringLiteral("0,00%"));
     // No close, minimise or maximise button of the window manager.
     EXPECT_TRUE(janela->windowFlags() & Qt::FramelessWindowHint);
-    // The members the import calls by name.
+    // The import finds the window's progress members through the core's interface.
+    EXPECT_EQ(Ortavo::JanelaProgresso::de(janela), static_cast<Ortavo::JanelaProgresso*>(janela));
+    // Its members are reachable by name too.
     EXPECT_TRUE(janela->setProperty("Total", 3));
     EXPECT_EQ(janela->property("Cancelar"), QVariant(false));
     EXPECT_TRUE(QMetaObject::invokeMethod(janela, "fPutMsg", Q_ARG(QString, "x")));
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
 }
 
-TEST_F(JanelaProgresso, StepsShowTheirShareUpToExactlyOneHundred)
+TEST_F(JanelaDeProgresso, StepsShowTheirShareUpToExactlyOneHundred)
 {
     struct Caso
     {
@@ -114,7 +116,7 @@ TEST_F(JanelaProgresso, StepsShowTheirShareUpToExactlyOneHundred)
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
 }
 
-TEST_F(JanelaProgresso, CancelAnsweredNoChangesNothing)
+TEST_F(JanelaDeProgresso, CancelAnsweredNoChangesNothing)
 {
     ASSERT_TRUE(abrir());
     janela->setTotal(4);
@@ -129,7 +131,7 @@ TEST_F(JanelaProgresso, CancelAnsweredNoChangesNothing)
     EXPECT_EQ(janela->lblP->text(), QStringLiteral("50,00%"));
 }
 
-TEST_F(JanelaProgresso, ACancelArrivingDuringAStepIsSeenAfterItAndTerminateThenEndsQuietly)
+TEST_F(JanelaDeProgresso, ACancelArrivingDuringAStepIsSeenAfterItAndTerminateThenEndsQuietly)
 {
     ASSERT_TRUE(abrir());
     janela->setTotal(10);
@@ -155,7 +157,7 @@ TEST_F(JanelaProgresso, ACancelArrivingDuringAStepIsSeenAfterItAndTerminateThenE
     EXPECT_EQ(dialogos->chamadas().size(), 1);
 }
 
-TEST_F(JanelaProgresso, EscAndAClosingWindowAskLikeTheButton)
+TEST_F(JanelaDeProgresso, EscAndAClosingWindowAskLikeTheButton)
 {
     ASSERT_TRUE(abrir());
     dialogos->responderMensagem(Resposta::Nao);
@@ -183,7 +185,7 @@ TEST_F(JanelaProgresso, EscAndAClosingWindowAskLikeTheButton)
     }
 }
 
-TEST_F(JanelaProgresso, TheUpdatesWindowOpensFromTheMenuAndRunsTheImport)
+TEST_F(JanelaDeProgresso, TheUpdatesWindowOpensFromTheMenuAndRunsTheImport)
 {
     gFuncoes().fLoadForm(QStringLiteral("frmAtualizacoes"), 0, true);
     auto* janelaAtualizacoes =
