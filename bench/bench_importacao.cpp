@@ -119,6 +119,9 @@ void BM_Importacao(benchmark::State& state)
             state.SkipWithError("the import did not bring every row");
         Utilvar::global().setConexao(nullptr);
         Conexil::conexaoGlobal().fFechar();
+        // The closed progress window goes, as the program's event loop would let it, before
+        // the next run asks for one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * (exercicios + musicas + usuarios));
