@@ -26,6 +26,8 @@ CREATE TABLE tblExercicios (
     Tipo INTEGER NOT NULL DEFAULT 0,
     PosicaoDedo INTEGER NOT NULL DEFAULT 0
 );
+-- The import looks exercises and songs up by their text.
+CREATE INDEX idxExercicioTexto ON tblExercicios (Exercicio);
 
 -- One row per user and exercise type; no key of its own.
 CREATE TABLE tblUsuarioExercicio (

@@ -5,6 +5,7 @@
 #include "Configuracao.h"
 #include "Declaracoes.h"
 #include "Enderecos.h"
+#include "EsquemaBanco.h"
 #include "JanelaLogin.h"
 #include "Janelas.h"
 #include "PorNome.h"
@@ -202,6 +203,7 @@ void Funcoes::fMain()
 
         if (!gFinalizando) {
             Utilvar::global().setConexao(&Conexil::conexaoGlobal().Cnn());
+            EsquemaBanco::atualizar(Conexil::conexaoGlobal().Cnn());
             gUpdate()->fAtualizaDadosAntigos();
         }
     } catch (...) {

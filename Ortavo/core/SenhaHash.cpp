@@ -1,9 +1,11 @@
 #include "SenhaHash.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <Com/ErroCom.h>
+
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <openssl/evp.h>
 
 namespace Ortavo::SenhaHash {
 
@@ -17,10 +19,18 @@ constexpr int kIteracoesMax = 10000000;
 
 constexpr auto kBase64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
+// OpenSSL's PBKDF2 gives the same key as any other and is several times faster than Qt's,
+// which matters at every login and for each user an import brings in.
 QByteArray derivar(const QString& senha, const QByteArray& sal, int iteracoes)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal,
-                                              iteracoes, kBytesDigest);
+    const QByteArray utf8 = senha.toUtf8();
+    QByteArray chave(kBytesDigest, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                          reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()),
+                          iteracoes, EVP_sha256(), kBytesDigest,
+                          reinterpret_cast<unsigned char*>(chave.data())) != 1)
+        return QByteArray(); // matches no stored digest
+    return chave;
 }
 
 bool decodificar(const QString& texto, int bytes, QByteArray* saida)
@@ -55,9 +65,14 @@ QString gerar(const QString& senha, int iteracoes)
     QByteArray sal(kBytesSal, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sal.data()),
                                           kBytesSal / sizeof(quint32));
+    const QByteArray digest = derivar(senha, sal, iteracoes);
+    // A stored form without its digest would lock the user out.
+    if (digest.isEmpty())
+        throw Com::ErroCom(Com::vbObjectError, QStringLiteral("SenhaHash"),
+                           QStringLiteral("A senha não pôde ser cifrada."));
     return kMarcador + QString::number(iteracoes) + QLatin1Char('$') +
            QString::fromLatin1(sal.toBase64(kBase64)) + QLatin1Char('$') +
-           QString::fromLatin1(derivar(senha, sal, iteracoes).toBase64(kBase64));
+           QString::fromLatin1(digest.toBase64(kBase64));
 }
 
 bool confere(const QString& senha, const QString& armazenada)

@@ -588,7 +588,8 @@ bool Update::importarUsuarios(Conexil::ConexaoBD& velho, JanelaProgresso& progre
     Musica inicial;
     while (!rs.Eof()) {
         const QString nome = Utilvar::fNz(rs.Valor(QStringLiteral("Nome"))).toString();
-        usuario.fCarregar2(QStringLiteral("Nome = ?"), {nome});
+        // Found as the login finds it: an old "ANA" is the current "ana", not a second account.
+        usuario.fCarregar2(Usuario::condicaoNome(), {nome});
         if (!nome.isEmpty()) {
             usuario.Nome = nome;
             usuario.Nome_Completo = nome;

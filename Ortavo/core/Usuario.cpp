@@ -190,8 +190,8 @@ QString Usuario::f_Procurar()
 bool Usuario::fValida(const QString& nome, const QString& senha)
 {
     Conexil::Registros r = Gravacao::conexao().fExecuta(
-        QStringLiteral(
-            "SELECT ID, Senha FROM tblUsuarios WHERE Nome = ? COLLATE NOCASE_U ORDER BY ID"),
+        QStringLiteral("SELECT ID, Senha FROM tblUsuarios WHERE %1 ORDER BY ID")
+            .arg(condicaoNome()),
         {nome});
     for (; !r.Eof(); r.MoveNext()) {
         const QVariant armazenada = r.Valor(QStringLiteral("Senha"));

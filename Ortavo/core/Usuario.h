@@ -71,6 +71,9 @@ public:
     bool fDelete(int id);
     // The search list over users: the picked ID as text, empty when none.
     QString f_Procurar();
+    // The condition (for fCarregar2) that finds a login name as the login does: ignoring
+    // letter case, accented letters too.
+    static QString condicaoNome() { return QStringLiteral("Nome = ? COLLATE NOCASE_U"); }
     // The login check: the name ignoring letter case (accented letters too); the first user
     // whose stored password matches is loaded into this record. False leaves it unchanged.
     bool fValida(const QString& nome, const QString& senha);

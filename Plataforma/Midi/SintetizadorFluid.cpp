@@ -38,6 +38,15 @@ void silenciarRegistro()
     }();
     Q_UNUSED(feito);
 }
+
+constexpr const char* kPeriodos = "audio.periods";
+constexpr const char* kTamanhoPeriodo = "audio.period-size";
+
+void ajustarBuffer(fluid_settings_t* ajustes, const SintetizadorFluid::BufferAudio& b)
+{
+    fluid_settings_setint(ajustes, kPeriodos, b.periodos);
+    fluid_settings_setint(ajustes, kTamanhoPeriodo, b.quadrosPorPeriodo);
+}
 } // namespace
 
 SintetizadorFluid::SintetizadorFluid() : d(std::make_unique<Privado>()) {}
@@ -59,6 +68,8 @@ std::unique_ptr<SintetizadorFluid> SintetizadorFluid::criar(bool comAudio, QStri
         return nullptr;
     }
     fluid_settings_setnum(p.ajustes, "synth.sample-rate", kTaxa);
+    const BufferAudio padrao = s->bufferPadrao();
+    ajustarBuffer(p.ajustes, kBaixaLatencia);
     // No reverb or chorus tail: a note off ends the sound, and the piano needs no hall.
     fluid_settings_setint(p.ajustes, "synth.reverb.active", 0);
     fluid_settings_setint(p.ajustes, "synth.chorus.active", 0);
@@ -74,13 +85,44 @@ std::unique_ptr<SintetizadorFluid> SintetizadorFluid::criar(bool comAudio, QStri
         return nullptr;
     }
     if (comAudio) {
-        p.audio = new_fluid_audio_driver(p.ajustes, p.sintetizador);
-        if (!p.audio) {
+        const auto abrir = [&p](const BufferAudio& b) {
+            ajustarBuffer(p.ajustes, b);
+            p.audio = new_fluid_audio_driver(p.ajustes, p.sintetizador);
+            return p.audio != nullptr;
+        };
+        if (!abrirAudio(abrir, padrao)) {
             *erro = QStringLiteral("Sem placa de som");
             return nullptr;
         }
     }
     return s;
+}
+
+std::optional<SintetizadorFluid::BufferAudio>
+SintetizadorFluid::abrirAudio(const std::function<bool(const BufferAudio&)>& abrir,
+                              const BufferAudio& padrao)
+{
+    if (abrir(kBaixaLatencia))
+        return kBaixaLatencia;
+    if (padrao != kBaixaLatencia && abrir(padrao))
+        return padrao;
+    return std::nullopt;
+}
+
+SintetizadorFluid::BufferAudio SintetizadorFluid::buffer() const
+{
+    BufferAudio b;
+    fluid_settings_getint(d->ajustes, kPeriodos, &b.periodos);
+    fluid_settings_getint(d->ajustes, kTamanhoPeriodo, &b.quadrosPorPeriodo);
+    return b;
+}
+
+SintetizadorFluid::BufferAudio SintetizadorFluid::bufferPadrao() const
+{
+    BufferAudio b;
+    fluid_settings_getint_default(d->ajustes, kPeriodos, &b.periodos);
+    fluid_settings_getint_default(d->ajustes, kTamanhoPeriodo, &b.quadrosPorPeriodo);
+    return b;
 }
 
 void SintetizadorFluid::enviar(const std::vector<std::uint8_t>& bytes)

@@ -8,7 +8,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Midi {
 
@@ -16,6 +18,23 @@ class MIDI_EXPORT SintetizadorFluid : public DispositivoMidi
 {
 public:
     static constexpr int kTaxa = 44100;
+
+    // The sound output's buffer: a key sounds only once the whole buffer ahead of it played.
+    struct BufferAudio
+    {
+        int periodos = 0;
+        int quadrosPorPeriodo = 0;
+        double ms() const { return 1000.0 * periodos * quadrosPorPeriodo / kTaxa; }
+        bool operator==(const BufferAudio&) const = default;
+    };
+    // Asked for first: under 10 ms, as an instrument played by hand needs.
+    static constexpr BufferAudio kBaixaLatencia{3, 128};
+
+    // Opens the sound output with the low-latency buffer and, where the driver refuses it,
+    // with the driver's defaults. abrir opens it with the buffer given and says whether it
+    // did. The buffer in use; nothing when neither opened.
+    static std::optional<BufferAudio>
+    abrirAudio(const std::function<bool(const BufferAudio&)>& abrir, const BufferAudio& padrao);
 
     ~SintetizadorFluid() override;
 
@@ -28,6 +47,11 @@ public:
     void enviar(const std::vector<std::uint8_t>& bytes) override;
     // Renders the next frames into interleaved stereo samples (without a sound card only).
     std::vector<float> renderizar(int quadros);
+
+    // The buffer in the synthesiser's settings: the sound output's, or the one it would get.
+    BufferAudio buffer() const;
+    // FluidSynth's own default buffer.
+    BufferAudio bufferPadrao() const;
 
 private:
     SintetizadorFluid();

@@ -264,6 +264,51 @@ TEST_F(Importacao, ImportarDuasVezesNaoAcrescentaExerciciosNemUsuarios)
               2);
 }
 
+// The login finds a name in any letter case, accented letters too: the import finds an old user
+// the same way, so an old "ANA" updates the current "ana" instead of opening a second account
+// that her old password would enter.
+TEST_F(Importacao, NomeEmOutraCaixaEAContaQueJaExiste)
+{
+    const struct
+    {
+        QString atual;
+        QString antigo;
+        bool mesmaConta;
+    } casos[] = {
+        {"ana", "ANA", true},
+        {"joão", "JOÃO", true},
+        {"Zoë Ñandú", "zoë ñANDÚ", true},
+        {"joao", "JOÃO", false}, // without the accent it is another name for the login too
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antigo.toStdString());
+        Utilvar::fApagaConfig(kTitulo, "0");
+        BancoRegistros::abrirBancoNovo(pastaPrograma() + QString("/atual%1.ozw").arg(++n));
+        cnn().fExecuta("INSERT INTO tblExercicios (Exercicio, Tipo) VALUES ('fgh', 0)");
+        cnn().fExecuta("INSERT INTO tblUsuarios (Nome, Nome_Completo, Senha) VALUES (?, ?, ?)",
+                       {c.atual, c.atual, "atual"});
+        const int idAtual = cnn().UltimoIDInserido();
+        cnn().fExecuta("INSERT INTO tblUsuarioExercicio VALUES (?, 1)", {idAtual});
+        criarAntigo();
+        exercicioAntigo(1, "asdf jklç", "Iniciante");
+        usuarioAntigo(c.antigo, "velha", 1, true);
+
+        importar(antigo, 1);
+
+        ASSERT_EQ(importacao(), "6");
+        EXPECT_EQ(contar("tblUsuarios"), c.mesmaConta ? 1 : 2);
+        Usuario entra;
+        ASSERT_TRUE(entra.fValida(c.antigo, "velha"));
+        EXPECT_EQ(entra.ID == idAtual, c.mesmaConta);
+        EXPECT_TRUE(entra.Administrador);
+        // The account found takes the old password; another account keeps its own.
+        EXPECT_EQ(Usuario().fValida(c.atual, "atual"), !c.mesmaConta);
+        if (c.mesmaConta)
+            EXPECT_EQ(entra.UsuarioExercicios().Count(), 2) << "its link and the old start";
+    }
+}
+
 TEST_F(Importacao, FalhaNosUsuariosNaoDeixaNadaEGuarda7SemMostrarASenha)
 {
     antigoTipico();

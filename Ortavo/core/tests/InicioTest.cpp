@@ -1,7 +1,9 @@
 #include "AmbienteInicio.h"
+#include "BancoRegistros.h"
 
 #include <Conexil/Conexao.h>
 #include <Conexil/Conexoes.h>
+#include <Conexil/StringConexao.h>
 #include <Ortavo/core/Configuracao.h>
 #include <Ortavo/core/Declaracoes.h>
 #include <Ortavo/core/Funcoes.h>
@@ -253,6 +255,34 @@ TEST_F(Inicio, CriarNovaNuncaDuplicadaEPrimeiraLinhaSelecionada)
         processarExclusoes();
     }
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
+}
+
+// A database made by an earlier version is brought up to the current schema once the login
+// has opened it.
+TEST_F(Inicio, BancoDeVersaoAnteriorGanhaOIndiceDepoisDoLogin)
+{
+    instalacao(1);
+    const QString banco = pastaPrograma() + "/anterior.ozw";
+    BancoRegistros::abrirBancoNovo(banco);
+    const auto indices = [] {
+        return Conexil::conexaoGlobal()
+            .Cnn()
+            .fExecuta("SELECT COUNT(*) AS n FROM sqlite_master WHERE name = 'idxExercicioTexto'")
+            .Valor("n")
+            .toInt();
+    };
+    Conexil::conexaoGlobal().Cnn().fExecuta("DROP INDEX idxExercicioTexto");
+    Conexil::conexaoGlobal().fFechar();
+    registro().aoMostrarLogin = [banco](QDialog* login) {
+        Conexil::Conexao& conexao = Conexil::conexaoGlobal();
+        conexao.StringConexao =
+            Conexil::StringConexao::montar(Conexil::StringConexao::ProvedorSQLite, banco);
+        conexao.fAbrir();
+        login->hide();
+    };
+    gFuncoes().fMain();
+    ASSERT_TRUE(Conexil::conexaoGlobal().Cnn().estaAberta());
+    EXPECT_EQ(indices(), 1);
 }
 
 TEST_F(Inicio, LoginCanceladoNaoOfereceImportacaoETerminaComZero)

@@ -1,5 +1,7 @@
 #include <Ortavo/core/SenhaHash.h>
 
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,48 @@ const QString kQiv = QStringLiteral("$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw$
                                     "ufoDkfwzBOEiTnTe7JyHPQfRlXiVTRDhvaHn+ljEV3k");
 const QString kAcentuada = QStringLiteral("$pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw$"
                                           "ahzmd4wuT6yqnnPcndqWOHS/GAeUNaDgQ2JsJyT+Ss0");
+
+constexpr auto kBase64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+
+QByteArray derivadaPeloQt(const QString& senha, const QByteArray& sal, int iteracoes)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha.toUtf8(), sal,
+                                              iteracoes, 32);
+}
 } // namespace
+
+// Rows saved by earlier versions were hashed with Qt's digestor; they must keep logging in, and
+// what is stored now must be the same key Qt derives.
+TEST(SenhaHash, MesmaChaveQueODigestorDoQt)
+{
+    const QByteArray sal = QByteArray::fromHex("f00dbabe0123456789abcdef55aa33cc");
+    const struct
+    {
+        QString senha;
+        int iteracoes;
+    } casos[] = {
+        {QStringLiteral("segredo"), SenhaHash::kIteracoes},
+        {QStringLiteral("ação Ñ €"), 1000},
+        {QString(), 1000},
+        {QString(300, QLatin1Char('x')), 2000}, // longer than a SHA-256 block
+    };
+    for (const auto& c : casos) {
+        const QString armazenada =
+            SenhaHash::kMarcador + QString::number(c.iteracoes) + QLatin1Char('$') +
+            QString::fromLatin1(sal.toBase64(kBase64)) + QLatin1Char('$') +
+            QString::fromLatin1(derivadaPeloQt(c.senha, sal, c.iteracoes).toBase64(kBase64));
+        EXPECT_TRUE(SenhaHash::confere(c.senha, armazenada)) << c.senha.toStdString();
+        EXPECT_FALSE(SenhaHash::confere(c.senha + QLatin1Char('!'), armazenada));
+    }
+
+    const QStringList nova = SenhaHash::gerar(QStringLiteral("çãé"), 1000)
+                                 .mid(SenhaHash::kMarcador.size())
+                                 .split(QLatin1Char('$'));
+    ASSERT_EQ(nova.size(), 3);
+    const QByteArray salNovo = QByteArray::fromBase64(nova[1].toLatin1(), kBase64);
+    EXPECT_EQ(nova[2].toLatin1(),
+              derivadaPeloQt(QStringLiteral("çãé"), salNovo, 1000).toBase64(kBase64));
+}
 
 TEST(SenhaHash, ConfereComHashFeitoPorOutraImplementacao)
 {

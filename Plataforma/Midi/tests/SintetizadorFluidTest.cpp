@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using Midi::SaidaMidi;
 using Midi::SintetizadorFluid;
@@ -89,6 +92,53 @@ TEST_F(SintetizadorFluidTest, NoteOffOnAnotherChannelLeavesTheNoteSounding)
     // All Notes Off on the note's own channel silences it.
     saida.mensagemCurta(0x007BB1);
     EXPECT_LT(tocar(1000), 1e-4);
+}
+
+// Between a key and its sound lies the whole output buffer; FluidSynth's default (16 periods
+// of 64 frames) is 23 ms, heard as a lag.
+TEST(SintetizadorFluidBuffer, PedeBufferCurtoParaOPiano)
+{
+    QString erro;
+    auto s = SintetizadorFluid::criar(false, &erro);
+    ASSERT_TRUE(s) << erro.toStdString();
+    const SintetizadorFluid::BufferAudio b = s->buffer();
+    EXPECT_EQ(b, SintetizadorFluid::kBaixaLatencia);
+    EXPECT_GE(b.periodos, 2);
+    EXPECT_LE(b.periodos, 3);
+    EXPECT_LT(b.ms(), 10.0);
+    EXPECT_GT(s->bufferPadrao().ms(), 10.0) << "else there would be nothing to ask for";
+}
+
+TEST(SintetizadorFluidBuffer, DriverQueRecusaOBufferCurtoAbreComOPadrao)
+{
+    using B = SintetizadorFluid::BufferAudio;
+    const B curto = SintetizadorFluid::kBaixaLatencia;
+    const B padrao{16, 64};
+    const struct
+    {
+        const char* caso;
+        std::vector<B> aceitos;
+        B padrao;
+        std::optional<B> usado;
+        std::vector<B> tentados;
+    } casos[] = {
+        {"accepts the short buffer", {curto, padrao}, padrao, curto, {curto}},
+        {"refuses the short buffer", {padrao}, padrao, padrao, {curto, padrao}},
+        {"no sound output", {}, padrao, std::nullopt, {curto, padrao}},
+        {"the default is the short one", {}, curto, std::nullopt, {curto}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::vector<B> tentados;
+        const auto usado = SintetizadorFluid::abrirAudio(
+            [&](const B& b) {
+                tentados.push_back(b);
+                return std::find(c.aceitos.begin(), c.aceitos.end(), b) != c.aceitos.end();
+            },
+            c.padrao);
+        EXPECT_EQ(usado, c.usado);
+        EXPECT_EQ(tentados, c.tentados);
+    }
 }
 
 } // namespace
