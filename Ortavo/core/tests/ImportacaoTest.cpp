@@ -304,8 +304,9 @@ TEST_F(Importacao, NomeEmOutraCaixaEAContaQueJaExiste)
         EXPECT_TRUE(entra.Administrador);
         // The account found takes the old password; another account keeps its own.
         EXPECT_EQ(Usuario().fValida(c.atual, "atual"), !c.mesmaConta);
-        if (c.mesmaConta)
+        if (c.mesmaConta) {
             EXPECT_EQ(entra.UsuarioExercicios().Count(), 2) << "its link and the old start";
+        }
     }
 }
 
