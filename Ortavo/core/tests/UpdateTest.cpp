@@ -307,7 +307,10 @@ TEST_F(Atualizacao, CopiaDoInstaladorApagadaNoInicioSeguinte)
     EXPECT_EQ(pasta, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     Teste::escreverArquivo(pasta + "/ortavo-outro", "de outro");
 
-    // The next start: the installer finished and recorded it.
+    // The next start, with an updater of its own (the shutdown released the first): the
+    // installer finished and recorded it.
+    criarUpdate();
+    ASSERT_NE(gUpdate(), nullptr);
     gravarConfig("2", "1");
     EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
     EXPECT_FALSE(QFile::exists(copia));
