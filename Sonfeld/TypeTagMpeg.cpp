@@ -112,6 +112,13 @@ constexpr auto tabelaQuadros = [] {
     return t;
 }();
 
+// The frame length the header bytes b1 and b2 give; 0 for an unusable layer, bit rate or rate.
+constexpr std::int64_t tamanhoPeloCabecalho(std::uint8_t b1, std::uint8_t b2)
+{
+    return tabelaQuadros[indiceQuadro((b1 >> 3) & 3, (b1 >> 1) & 3, b2 >> 4, (b2 >> 2) & 3,
+                                      (b2 >> 1) & 1)];
+}
+
 // Average rate and play time from a VBR header's frame count and stream bytes.
 // No play time, or a rate that is not positive, rejects the candidate.
 bool mediaVbr(double kbits, double segundos, qint32& taxa, qint64& duracao)
@@ -325,10 +332,7 @@ inline bool testar(Bytes& leitor, std::int64_t p, bool avancado, std::int64_t L,
     const int layer = (b1 >> 1) & 3;
     if (layer == 0 || (avancado && layer != 1 && layer != 2))
         return false;
-    const int indiceTaxa = b2 >> 4;
-    const int indiceAmostra = (b2 >> 2) & 3;
-    const std::int64_t tamanhoQuadro =
-        tabelaQuadros[indiceQuadro(versao, layer, indiceTaxa, indiceAmostra, (b2 >> 1) & 1)];
+    const std::int64_t tamanhoQuadro = tamanhoPeloCabecalho(b1, b2);
     if (tamanhoQuadro <= 0) // also an unusable bit rate or sampling rate
         return false;
     if (avancado && !seguidoDeQuadro(leitor, p + tamanhoQuadro, b1, b2, L))
@@ -358,8 +362,7 @@ bool TypeTagMpeg::confirmado(LeitorArquivo& leitor, std::int64_t p)
 {
     const std::uint8_t b1 = leitor.byteOuZero(p + 1);
     const std::uint8_t b2 = leitor.byteOuZero(p + 2);
-    const std::int64_t tamanhoQuadro = tabelaQuadros[indiceQuadro(
-        (b1 >> 3) & 3, (b1 >> 1) & 3, b2 >> 4, (b2 >> 2) & 3, (b2 >> 1) & 1)];
+    const std::int64_t tamanhoQuadro = tamanhoPeloCabecalho(b1, b2);
     return leitor.byte(p) == 0xFF && tamanhoQuadro > 0 &&
            seguidoDeQuadro(leitor, p + tamanhoQuadro, b1, b2, leitor.tamanho());
 }
