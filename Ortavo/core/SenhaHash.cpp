@@ -68,7 +68,7 @@ QString gerar(const QString& senha, int iteracoes)
     const QByteArray digest = derivar(senha, sal, iteracoes);
     // A stored form without its digest would lock the user out.
     if (digest.isEmpty())
-        throw Com::ErroCom(Com::vbObjectError, QStringLiteral("SenhaHash"),
+        throw Com::ErroCom(Com::Erros::ChamadaInvalida, QStringLiteral("SenhaHash"),
                            QStringLiteral("A senha não pôde ser cifrada."));
     return kMarcador + QString::number(iteracoes) + QLatin1Char('$') +
            QString::fromLatin1(sal.toBase64(kBase64)) + QLatin1Char('$') +

@@ -3,6 +3,7 @@
 #include "Gravacao.h"
 #include "SenhaHash.h"
 
+#include <Com/ErroCom.h>
 #include <Conexil/Campos.h>
 #include <Conexil/ConexaoBD.h>
 #include <Conexil/Registros.h>
@@ -12,6 +13,14 @@ namespace Ortavo {
 
 namespace {
 const QString kTabela = QStringLiteral("tblUsuarios");
+
+// A save that would leave an account the login cannot tell apart or never lets in; the
+// source is the column at fault, so a window can point at its field.
+[[noreturn]] void recusar(int campo, const QString& descricao)
+{
+    throw Com::ErroCom(Com::Erros::ValorDePropriedadeInvalido, Usuario::fNomeCampo(campo),
+                       descricao);
+}
 } // namespace
 
 Usuario::Usuario(QObject* pai)
@@ -34,6 +43,12 @@ void Usuario::setUsuarioExercicios(std::unique_ptr<Ortavo::UsuarioExercicios> li
 
 bool Usuario::fGravar(bool New)
 {
+    // The login asks for both and refuses either empty.
+    if (Nome.isEmpty())
+        recusar(3, QStringLiteral("O nome do usuário é obrigatório."));
+    if (New && Senha.isEmpty())
+        recusar(5, QStringLiteral("A senha do novo usuário é obrigatória."));
+
     const bool senhaGravada =
         !Senha.isEmpty() && Senha == m_senhaGravada && SenhaHash::ehHash(Senha);
     const QString senha = senhaGravada ? Senha : SenhaHash::gerar(Senha);
@@ -48,7 +63,20 @@ bool Usuario::fGravar(bool New)
     adicionar(campos, QStringLiteral("Nome_Completo"), Conexil::e_Texto, Nome_Completo);
     adicionar(campos, QStringLiteral("Permissoes"), Conexil::e_Texto, Permissoes);
 
-    Gravacao::emTransacao([&](Conexil::ConexaoBD&) {
+    Gravacao::emTransacao([&](Conexil::ConexaoBD& cnn) {
+        // The login enters the first account whose name and password match: a second one
+        // under a name it takes for the same would be shadowed, or shadow the first.
+        QString sql = QStringLiteral("SELECT Nome FROM tblUsuarios WHERE %1").arg(condicaoNome());
+        QVariantList valores{Nome};
+        if (!New) {
+            sql += QStringLiteral(" AND ID <> ?");
+            valores << ID;
+        }
+        Conexil::Registros outro = cnn.fExecuta(sql, valores);
+        if (!outro.Eof())
+            recusar(3, QStringLiteral("Já existe um usuário com o nome \"%1\". Escolha outro nome.")
+                           .arg(Gravacao::lerTextoOpcional(outro.Valor(QStringLiteral("Nome")))));
+
         Gravacao::gravarLinha(kTabela, campos, New, ID, QStringLiteral("Usuario - fGravar"));
         if (New)
             for (UsuarioExercicio& link : *m_links)

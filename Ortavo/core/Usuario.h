@@ -47,10 +47,14 @@ public:
     // The stored form after a load; a caller that changes the password writes it in plain
     // text and fGravar stores its hash.
     QString Senha;
+    // Senha as the database holds it (as loaded or last saved); empty for a user not saved.
+    const QString& senhaGravada() const { return m_senhaGravada; }
 
     // Saves the user (hashing a Senha other than the stored one) and replaces his links, in one
     // transaction. An update that finds no row fails. Errors roll back and reach the caller
-    // unchanged.
+    // unchanged. Refused, with nothing written (ErroCom ValorDePropriedadeInvalido, the column
+    // at fault as source: fNomeCampo(3) or (5)): an empty Nome, an empty Senha for a new user,
+    // a Nome that the login takes for another user's (condicaoNome; his own row excepted).
     bool fGravar(bool New);
     // Points the link of the current exercise's type to the next exercise of that type and
     // stores Nota, in one transaction; *Proximo gets the next ID (-1 past the last) only on

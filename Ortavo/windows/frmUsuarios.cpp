@@ -9,6 +9,7 @@
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/SenhaHash.h>
 
+#include <Com/ErroCom.h>
 #include <Lintra/Lintra.h>
 #include <Marquel/Marquel.h>
 #include <Tegmor/Tegmor.h>
@@ -448,8 +449,9 @@ void frmUsuarios::ToolBar_Gravar(bool* Cancel)
         Usuario& u = *m_usuario;
         u.Nome_Completo = txtNome->text();
         u.Nome = TxtUsuario->text();
-        if (!senha.isEmpty())
-            u.Senha = senha;
+        // An empty box keeps the stored password (none for a new user), never one typed into
+        // a save that was refused.
+        u.Senha = senha.isEmpty() ? u.senhaGravada() : senha;
         u.Administrador = ChkAdministrador->Value();
         u.Permissoes = fl_GetPermissoes();
 
@@ -469,12 +471,33 @@ void frmUsuarios::ToolBar_Gravar(bool* Cancel)
         else
             *Cancel = true;
     } catch (...) {
-        Utilvar::fTrataErro(std::current_exception(), kJanela, QStringLiteral("ToolBar_Gravar"),
-                            QStringLiteral("Não foi possível gravar o registro"), true);
+        if (!avisarRecusa(std::current_exception()))
+            Utilvar::fTrataErro(std::current_exception(), kJanela, QStringLiteral("ToolBar_Gravar"),
+                                QStringLiteral("Não foi possível gravar o registro"), true);
         // A rolled-back insert leaves no row behind the key it read.
         if (m_novo)
             m_usuario->ID = 0;
         *Cancel = true;
+    }
+}
+
+bool frmUsuarios::avisarRecusa(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const Com::ErroCom& e) {
+        if (e.numero != Com::Erros::ValorDePropriedadeInvalido)
+            return false;
+        QLineEdit* campo = e.origem == Usuario::fNomeCampo(3)   ? TxtUsuario
+                           : e.origem == Usuario::fNomeCampo(5) ? TxtSenha
+                                                                : nullptr;
+        if (!campo)
+            return false;
+        aviso(e.descricao, Utilvar::Icone::Critico);
+        campo->setFocus();
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

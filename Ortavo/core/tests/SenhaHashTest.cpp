@@ -1,5 +1,8 @@
 #include <Ortavo/core/SenhaHash.h>
 
+#include <Com/ErroCom.h>
+#include <Testes/TestSupport.h>
+
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QStringList>
@@ -113,5 +116,18 @@ TEST(SenhaHash, HashMalFormadoNuncaConfereNemComOTextoGuardado)
         EXPECT_FALSE(SenhaHash::confere(QStringLiteral("qiv"), armazenada))
             << armazenada.toStdString();
         EXPECT_FALSE(SenhaHash::confere(armazenada, armazenada)) << armazenada.toStdString();
+    }
+}
+
+// A count the derivation refuses gives no stored form (it would lock the user out) but the
+// run-time error of an invalid argument.
+TEST(SenhaHash, ContagemRecusadaDaErroDeArgumentoInvalido)
+{
+    for (const int iteracoes : {0, -1}) {
+        const Com::ErroCom e =
+            Teste::erroDe([&] { SenhaHash::gerar(QStringLiteral("x"), iteracoes); });
+        EXPECT_EQ(e.numero, Com::Erros::ChamadaInvalida) << iteracoes;
+        EXPECT_EQ(e.origem, QStringLiteral("SenhaHash"));
+        EXPECT_EQ(e.descricao, QStringLiteral("A senha não pôde ser cifrada."));
     }
 }

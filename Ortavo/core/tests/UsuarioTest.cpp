@@ -3,8 +3,8 @@
 #include <Ortavo/core/SenhaHash.h>
 #include <Ortavo/core/Usuario.h>
 
-#include <Utilvar/DialogosRoteiro.h>
 #include <Conexil/ErrosConexil.h>
+#include <Utilvar/DialogosRoteiro.h>
 
 using namespace Ortavo;
 
@@ -244,6 +244,76 @@ TEST_F(UsuarioBanco, Validacao)
             EXPECT_EQ(u.Nome, QStringLiteral("antes")) << c.nome;
         }
     }
+}
+
+// The login enters the first account whose name (letter case ignored, accents kept) and
+// password match, and asks for both: a save never leaves an account it cannot tell from another
+// or never lets in.
+TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioNomeDeOutroENovoSemSenha)
+{
+    const int aluna = inserirUsuario("aluna", SenhaHash::gerar("123", 1000));
+    const int joao = inserirUsuario("JOÃO", "velha");
+    const QString jaExiste = QStringLiteral("Já existe um usuário com o nome \"%1\". Escolha outro "
+                                            "nome.");
+    const struct
+    {
+        const char* caso;
+        int carregar; // the user edited; 0: a new one
+        QString nome;
+        QString senha; // empty: as loaded
+        QString campo; // the column refused; empty: saved
+        QString descricao;
+    } casos[] = {
+        {"novo sem nome", 0, "", "s", "Nome", "O nome do usuário é obrigatório."},
+        {"novo sem senha", 0, "bia", "", "Senha", "A senha do novo usuário é obrigatória."},
+        {"novo com o nome de outro", 0, "aluna", "s", "Nome", jaExiste.arg("aluna")},
+        {"novo em outra caixa", 0, "ALUNA", "s", "Nome", jaExiste.arg("aluna")},
+        {"acentuado em outra caixa", 0, "joão", "s", "Nome", jaExiste.arg("JOÃO")},
+        {"alterado para o nome de outro", joao, "Aluna", "", "Nome", jaExiste.arg("aluna")},
+        {"alterado sem nome", joao, "", "", "Nome", "O nome do usuário é obrigatório."},
+        // saved; each one stays for the cases after it
+        {"sem acento é outro nome", 0, "joao", "s", "", ""},
+        {"o próprio nome em outra caixa", aluna, "ALUNA", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QStringList usuarios = linhas("tblUsuarios");
+        const QStringList vinculos = linhas("tblUsuarioExercicio", "rowid");
+        Usuario u;
+        const bool novo = c.carregar == 0;
+        if (novo)
+            u.ID = aluna; // a key left by an earlier, rolled-back insert counts for nothing
+        else
+            ASSERT_TRUE(u.fCarregar(c.carregar));
+        u.Nome = c.nome;
+        if (!c.senha.isEmpty())
+            u.Senha = c.senha;
+        u.UsuarioExercicios().Clear();
+        u.UsuarioExercicios().Add(*link(digA, 0)).ID_Usuario = u.ID;
+        const int idAntes = u.ID;
+        const QString senhaAntes = u.Senha;
+
+        if (c.campo.isEmpty()) {
+            EXPECT_TRUE(u.fGravar(novo));
+            continue;
+        }
+        const Com::ErroCom e = Teste::erroDe([&] { u.fGravar(novo); });
+        EXPECT_EQ(e.numero, Com::Erros::ValorDePropriedadeInvalido);
+        EXPECT_EQ(e.origem, c.campo);
+        EXPECT_EQ(e.descricao, c.descricao);
+        EXPECT_EQ(linhas("tblUsuarios"), usuarios);
+        EXPECT_EQ(linhas("tblUsuarioExercicio", "rowid"), vinculos);
+        EXPECT_EQ(cnn().NivelTransacao(), 0);
+        EXPECT_EQ(u.ID, idAntes);
+        EXPECT_EQ(u.Senha, senhaAntes);
+    }
+    EXPECT_EQ(contar("tblUsuarios"), 3);
+    // Saved with the password as loaded, the renamed account keeps it.
+    Usuario entra;
+    ASSERT_TRUE(entra.fValida(QStringLiteral("aluna"), QStringLiteral("123")));
+    EXPECT_EQ(entra.ID, aluna);
+    EXPECT_EQ(entra.Nome, QStringLiteral("ALUNA"));
+    EXPECT_TRUE(Usuario().fValida(QStringLiteral("joao"), QStringLiteral("s")));
 }
 
 TEST_F(UsuarioBanco, SemVinculosAGravacaoFalhaENadaMuda)

@@ -3,12 +3,17 @@
 #include <Ortavo/windows/ToolBar.h>
 #include <Ortavo/windows/frmUsuarios.h>
 
+#include <Ortavo/core/Funcoes.h>
+#include <Ortavo/core/Janelas.h>
 #include <Ortavo/core/SenhaHash.h>
+#include <Ortavo/core/tests/AmbienteInicio.h>
 #include <Ortavo/core/tests/BancoRegistros.h>
+#include <Ortavo/windows/JanelasDoPrograma.h>
 
 #include <Lintra/Lintra.h>
 #include <Marquel/Marquel.h>
 #include <Utilvar/DialogosRoteiro.h>
+#include <Utilvar/Utilvar.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,8 +21,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -369,6 +377,151 @@ TEST_F(JanelaUsuariosTest, DeleteActsOnTheHeldUserAndEmptiesTheWindow)
     // Nothing held any more: no question, nothing deleted, no success.
     janela->toolBar->clicar(ModeloToolBar::AcExcluir);
     EXPECT_EQ(dialogos->chamadas().size(), 2);
+}
+
+// The window as the program opens it: by name through the form loader, modal, over a fresh
+// database holding one typing exercise.
+class UsuariosPeloPrograma : public TesteInicio::Ambiente
+{
+protected:
+    void SetUp() override
+    {
+        Ambiente::SetUp();
+        BancoRegistros::abrirBancoNovo(pastaPrograma() + QStringLiteral("/Ortavo.ozw"));
+        Ortavo::registrarJanelasDoPrograma();
+        Utilvar::global().setSkinPath(pastaSkin());
+        cnn().fExecuta(QStringLiteral("INSERT INTO tblExercicios (Descricao, Exercicio, Tipo, "
+                                      "Modulo, TempoMax, QdeErros) VALUES ('Linha', 'asdfg', 0, "
+                                      "0, 5, 10)"));
+        exercicio = int(cnn().UltimoIDInserido());
+    }
+
+    static Conexil::ConexaoBD& cnn() { return Conexil::conexaoGlobal().Cnn(); }
+
+    // Runs `passos` inside the window's modal loop, then closes it whatever they did, so that
+    // a failing step never leaves the loop waiting. False when the window did not come up.
+    bool naJanela(const std::function<void(frmUsuarios&)>& passos)
+    {
+        bool aberta = false;
+        QObject contexto;
+        QTimer::singleShot(0, &contexto, [&] {
+            auto* janela =
+                qobject_cast<frmUsuarios*>(Ortavo::janelaCarregada(QStringLiteral("frmUsuários")));
+            if (!janela)
+                return;
+            aberta = janela->isVisible();
+            if (aberta)
+                passos(*janela);
+            janela->close();
+        });
+        Ortavo::gFuncoes().fLoadForm(QStringLiteral("frmUsuários"), 1, true);
+        processarExclusoes();
+        return aberta;
+    }
+
+    int exercicio = 0;
+};
+
+// The same login twice, or an account that could never log in: the save is refused with the
+// window's own message, nothing is written and the window stays in editing mode.
+TEST_F(UsuariosPeloPrograma, SavesTheLoginRefusesAndKeepsEditing)
+{
+    enum Acao { Nada, Novo, Editar };
+    struct Passo
+    {
+        Acao acao;
+        QString nome;
+        QString senha;
+        QString mensagem; // what the save says
+        QString foco;     // the field at fault; empty: saved
+        int usuarios;     // rows of tblUsuarios after it
+    };
+    const QString gravado = QStringLiteral("Registro Gravado com sucesso.");
+    const QString semSenha = QStringLiteral("A senha do novo usuário é obrigatória.");
+    const QString alunaExiste =
+        QStringLiteral("Já existe um usuário com o nome \"aluna\". Escolha outro nome.");
+    const std::vector<Passo> passos{
+        {Novo, "aluna", "123", gravado, "", 1},
+        {Novo, "aluna", "", semSenha, "TxtSenha", 1},
+        {Nada, "aluna", "456", alunaExiste, "TxtUsuário", 1},
+        {Nada, "ALUNA", "456", alunaExiste, "TxtUsuário", 1},
+        {Nada, "", "456", "O nome do usuário é obrigatório.", "TxtUsuário", 1},
+        // the box emptied again: the password typed into a refused save is not kept
+        {Nada, "bia", "", semSenha, "TxtSenha", 1},
+        {Nada, "bia", "456", gravado, "", 2},
+        {Editar, "Aluna", "", alunaExiste, "TxtUsuário", 2},
+        {Nada, "bia2", "", gravado, "", 2}, // the box left empty keeps her password
+    };
+    struct Visto
+    {
+        QStringList mensagens;
+        QString titulo;
+        Utilvar::Icone icone = Utilvar::Icone::Nenhum;
+        QString foco;
+        bool editando = false;
+        int usuarios = 0;
+    };
+    std::vector<Visto> vistos;
+
+    ASSERT_TRUE(naJanela([&](frmUsuarios& janela) {
+        for (const Passo& p : passos) {
+            if (p.acao != Nada)
+                janela.toolBar->clicar(p.acao == Novo ? ModeloToolBar::AcNovo
+                                                      : ModeloToolBar::AcEditar);
+            if (p.acao == Novo) {
+                janela.mTeTipoExercicio->setText(QStringLiteral("Digitação"));
+                janela.lntrExercicio->setText(QString::number(exercicio));
+                janela.sbAdd->click();
+            }
+            janela.TxtUsuario->setText(p.nome);
+            janela.TxtSenha->setText(p.senha);
+            const qsizetype antes = dialogos->chamadas().size();
+            dialogos->responderMensagem(Resposta::Ok);
+            janela.toolBar->clicar(ModeloToolBar::AcGravar);
+            Visto v;
+            for (qsizetype i = antes; i < dialogos->chamadas().size(); ++i)
+                v.mensagens << dialogos->chamadas()[i].texto;
+            if (v.mensagens.size() == 1) {
+                v.titulo = dialogos->chamadas().last().titulo;
+                v.icone = dialogos->chamadas().last().icone;
+            }
+            v.foco = janela.focusWidget() ? janela.focusWidget()->objectName() : QString();
+            v.editando = janela.toolBar->modelo().editando() && janela.editando();
+            v.usuarios = cnn()
+                             .fExecuta(QStringLiteral("SELECT COUNT(*) AS n FROM tblUsuarios"))
+                             .Valor(QStringLiteral("n"))
+                             .toInt();
+            vistos.push_back(v);
+        }
+    }));
+
+    ASSERT_EQ(vistos.size(), passos.size());
+    for (size_t i = 0; i < passos.size(); ++i) {
+        const Passo& p = passos[i];
+        const Visto& v = vistos[i];
+        SCOPED_TRACE(QStringLiteral("passo %1: %2").arg(i + 1).arg(p.nome).toStdString());
+        const bool salvo = p.foco.isEmpty();
+        EXPECT_EQ(v.mensagens, QStringList{p.mensagem});
+        EXPECT_EQ(v.usuarios, p.usuarios);
+        EXPECT_EQ(v.editando, !salvo);
+        if (!salvo) {
+            EXPECT_EQ(v.titulo, QStringLiteral("Aviso!"));
+            EXPECT_EQ(v.icone, Utilvar::Icone::Critico);
+            EXPECT_EQ(v.foco, p.foco);
+        }
+    }
+    EXPECT_EQ(dialogos->pendentes(), 0);
+
+    Ortavo::Usuario entra;
+    ASSERT_TRUE(entra.fValida(QStringLiteral("aluna"), QStringLiteral("123")));
+    EXPECT_EQ(entra.Nome, QStringLiteral("aluna"));
+    EXPECT_TRUE(entra.fValida(QStringLiteral("bia2"), QStringLiteral("456")));
+    EXPECT_EQ(cnn()
+                  .fExecuta(QStringLiteral("SELECT COUNT(*) AS n FROM tblUsuarios WHERE Nome = "
+                                           "'aluna' COLLATE NOCASE_U"))
+                  .Valor(QStringLiteral("n"))
+                  .toInt(),
+              1);
 }
 
 } // namespace

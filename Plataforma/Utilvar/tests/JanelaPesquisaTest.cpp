@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Utilvar;
 
 namespace {
@@ -47,20 +49,44 @@ QLineEdit* filtroDe(QDialog* janela)
     return janela ? janela->findChild<QLineEdit*>() : nullptr;
 }
 
+struct Visto
+{
+    bool aberta = false; // a search list with its filter came up
+    int linha = -1;      // what the search answered
+};
+
+// Shows the search list and lets `responder` drive it. Whatever `responder` did, every dialog
+// still open is closed afterwards, so the modal loop always ends; the caller checks what was
+// seen once the list has returned.
+Visto pesquisarCom(const std::function<void(QDialog*, QLineEdit*)>& responder)
+{
+    Visto r;
+    QObject contexto; // a list that never opens leaves no timer behind
+    QTimer::singleShot(0, &contexto, [&] {
+        QDialog* janela = janelaAberta();
+        if (QLineEdit* filtro = filtroDe(janela)) {
+            r.aberta = true;
+            responder(janela, filtro);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->reject();
+    });
+    r.linha = DialogosQt().pesquisar(kExercicios);
+    return r;
+}
+
 } // namespace
 
 TEST(JanelaPesquisa, EnterInTheFilterAnswersTheFirstRowStillShown)
 {
     for (const Caso& c : kCasos) {
-        QTimer::singleShot(0, [&] {
-            QDialog* janela = janelaAberta();
-            ASSERT_NE(filtroDe(janela), nullptr);
-            QTest::keyClicks(filtroDe(janela), QString::fromUtf8(c.filtro));
-            QTest::keyClick(filtroDe(janela), Qt::Key_Return);
-            if (janela->isVisible()) // Enter did not close it
-                janela->reject();
+        const Visto r = pesquisarCom([&](QDialog*, QLineEdit* filtro) {
+            QTest::keyClicks(filtro, QString::fromUtf8(c.filtro));
+            QTest::keyClick(filtro, Qt::Key_Return);
         });
-        EXPECT_EQ(DialogosQt().pesquisar(kExercicios), c.esperada) << c.filtro;
+        ASSERT_TRUE(r.aberta) << c.filtro;
+        EXPECT_EQ(r.linha, c.esperada) << c.filtro;
     }
 }
 
@@ -92,12 +118,11 @@ TEST(JanelaPesquisa, TheFirstRowStillShownIsCurrentAndHighlightedAfterEveryFilte
 TEST(JanelaPesquisa, OkAnswersTheFirstRowStillShownAndCancelAnswersNone)
 {
     for (const bool ok : {true, false}) {
-        QTimer::singleShot(0, [&] {
-            QDialog* janela = janelaAberta();
-            ASSERT_NE(filtroDe(janela), nullptr);
-            filtroDe(janela)->setText(QStringLiteral("superior"));
+        const Visto r = pesquisarCom([&](QDialog* janela, QLineEdit* filtro) {
+            filtro->setText(QStringLiteral("superior"));
             ok ? janela->accept() : janela->reject();
         });
-        EXPECT_EQ(DialogosQt().pesquisar(kExercicios), ok ? 1 : -1);
+        ASSERT_TRUE(r.aberta) << ok;
+        EXPECT_EQ(r.linha, ok ? 1 : -1);
     }
 }
