@@ -6,11 +6,11 @@
 #include "Operadores.h"
 
 #include <Com/Aleatorio.h>
+#include <Com/Relogio.h>
+#include <Utilvar/Dialogos.h>
 #include <Vb/Cp1252.h>
 #include <Vb/Datas.h>
-#include <Utilvar/Dialogos.h>
 #include <Vb/Numeros.h>
-#include <Com/Relogio.h>
 
 #include <QHash>
 
@@ -572,7 +572,7 @@ Valor fStrComp(Interpretador&, Args a)
     return Valor::inteiro(c < 0 ? -1 : c > 0 ? 1 : 0);
 }
 
-Valor fReplace(Interpretador&, Args a)
+Valor fReplace(Interpretador& in, Args a)
 {
     if (nulo(a, 0) || nulo(a, 1) || nulo(a, 2))
         throw ErroExecucao(Erro::UsoInvalidoDeNulo);
@@ -598,12 +598,13 @@ Valor fReplace(Interpretador&, Args a)
         verificarTamanho(r.size());
         pos = achado + de.size();
         ++feitas;
+        in.trabalhar(1);
     }
     r += QStringView(base).mid(pos);
     return texto(r);
 }
 
-Valor fSplit(Interpretador&, Args a)
+Valor fSplit(Interpretador& in, Args a)
 {
     const QString s = textoDe(arg(a, 0));
     const QString sep = a.size() > 1 ? textoDe(arg(a, 1)) : QStringLiteral(" ");
@@ -612,7 +613,7 @@ Valor fSplit(Interpretador&, Args a)
         invalido();
     const Qt::CaseSensitivity cs = comparacao(a, 3);
     // The pieces are counted, the array reserved whole, then the pieces made: nothing is
-    // allocated that the memory bound would refuse.
+    // allocated that the memory bound would refuse. Both passes count against the time limit.
     size_t n = 0;
     if (!s.isEmpty() && limite != 0) {
         n = 1;
@@ -621,6 +622,7 @@ Valor fSplit(Interpretador&, Args a)
             if (achado < 0)
                 break;
             pos = achado + sep.size();
+            in.trabalhar(1);
         }
     }
     Valor r = Valor::matriz(novaMatriz(n));
@@ -629,6 +631,7 @@ Valor fSplit(Interpretador&, Args a)
         const qsizetype fim = i + 1 < n ? s.indexOf(sep, pos, cs) : s.size();
         r.matriz()->itens[i] = Valor::texto(QStringView(s).mid(pos, fim - pos));
         pos = fim + sep.size();
+        in.trabalhar(1);
     }
     return r;
 }
@@ -643,7 +646,7 @@ const Matriz& matrizUnidimensional(const Valor& v)
     return m;
 }
 
-Valor fJoin(Interpretador&, Args a)
+Valor fJoin(Interpretador& in, Args a)
 {
     const Matriz& m = matrizUnidimensional(arg(a, 0));
     const QString sep = a.size() > 1 ? textoDe(arg(a, 1)) : QStringLiteral(" ");
@@ -653,24 +656,28 @@ Valor fJoin(Interpretador&, Args a)
             r += sep;
         r += textoDe(m.itens[i]);
         verificarTamanho(r.size());
+        in.trabalhar(1);
     }
     return texto(r);
 }
 
-Valor fFilter(Interpretador&, Args a)
+Valor fFilter(Interpretador& in, Args a)
 {
     const Matriz& m = matrizUnidimensional(arg(a, 0));
     const QString procurado = textoDe(arg(a, 1));
     const bool incluir = a.size() > 2 ? paraLogico(arg(a, 2)) : true;
     const Qt::CaseSensitivity cs = comparacao(a, 3);
-    // Counted first, so the result is reserved before any of it is built.
-    const auto cabe = [&](const Valor& v) { return textoDe(v).contains(procurado, cs) == incluir; };
-    Valor r =
-        Valor::matriz(novaMatriz(size_t(std::count_if(m.itens.begin(), m.itens.end(), cabe))));
-    size_t n = 0;
-    for (const Valor& v : m.itens)
-        if (cabe(v))
-            r.matriz()->itens[n++] = Valor::texto(textoDe(v));
+    // Each element's text is read once: an object's default member may answer differently
+    // the next time. The texts kept are counted as they are made, the result after them.
+    std::vector<Valor> achados;
+    for (const Valor& v : m.itens) {
+        QString t = textoDe(v);
+        if (t.contains(procurado, cs) == incluir)
+            achados.push_back(Valor::texto(std::move(t)));
+        in.trabalhar(1);
+    }
+    Valor r = Valor::matriz(novaMatriz(achados.size()));
+    std::move(achados.begin(), achados.end(), r.matriz()->itens.begin());
     return r;
 }
 

@@ -15,10 +15,10 @@ namespace Script {
 using Tag = Valor::Tag;
 
 namespace {
-constexpr size_t capacidadePilha = 16384;       // values in all frames together
-constexpr int profundidadeMaxima = 1000;        // nested procedure calls
-constexpr std::ptrdiff_t pilhaNativa = 3 << 20; // bytes of the thread's stack we allow
-constexpr size_t elementosMaximos = 1 << 21;    // per array
+constexpr size_t capacidadePilha = 16384;          // values in all frames together
+constexpr int profundidadeMaxima = 1000;           // nested procedure calls
+constexpr std::ptrdiff_t pilhaNativa = 3 << 20;    // bytes of the thread's stack we allow
+constexpr size_t elementosMaximos = 1 << 21;       // per array
 constexpr std::int64_t unidadesPorConsulta = 1024; // of work between looks at the clock
 constexpr std::int64_t bytesPorUnidade = 1024;     // of text read or allocated
 const std::vector<ExprP> semArgs;
@@ -53,26 +53,35 @@ private:
     size_t m_n = 0;
 };
 
-// Marks a call from the host: starts the time limit and the stack budget at the outermost one.
-class Interpretador::Entrada
-{
-public:
-    explicit Entrada(Interpretador& in) : m_in(in)
-    {
-        if (m_in.m_entradas++ == 0) {
-            char marca;
-            m_in.m_baseDaPilha = &marca;
-            m_in.m_inicio = Com::relogio().milissegundos();
-            m_in.m_trabalho = 0;
-            m_in.m_proximaConsulta = unidadesPorConsulta;
-            m_in.m_criadosVistos = Memoria::criados();
-        }
-    }
-    ~Entrada() { --m_in.m_entradas; }
+namespace {
+// The interpreter whose call is running on this thread, for work counted from outside it.
+thread_local Interpretador* emCurso = nullptr;
+} // namespace
 
-private:
-    Interpretador& m_in;
-};
+Interpretador::Entrada::Entrada(Interpretador& in) : m_in(in), m_anterior(emCurso)
+{
+    if (m_in.m_entradas++ == 0) {
+        char marca;
+        m_in.m_baseDaPilha = &marca;
+        m_in.m_inicio = Com::relogio().milissegundos();
+        m_in.m_trabalho = 0;
+        m_in.m_proximaConsulta = unidadesPorConsulta;
+        m_in.m_criadosVistos = Memoria::criados();
+    }
+    emCurso = &m_in;
+}
+
+Interpretador::Entrada::~Entrada()
+{
+    emCurso = m_anterior;
+    --m_in.m_entradas;
+}
+
+void contarTrabalho(std::int64_t unidades)
+{
+    if (emCurso)
+        emCurso->trabalhar(unidades);
+}
 
 Interpretador::Interpretador()
 {

@@ -60,6 +60,26 @@ public:
     Valor objetoErr() const { return m_objetoErr; }
     double& ultimoRnd() { return m_ultimoRnd; }
 
+    // One call from the host, for as long as it lasts: the outermost starts the time limit and
+    // the stack budget, and contarTrabalho counts against it meanwhile.
+    class Entrada
+    {
+    public:
+        explicit Entrada(Interpretador& in);
+        ~Entrada();
+        Entrada(const Entrada&) = delete;
+        Entrada& operator=(const Entrada&) = delete;
+
+    private:
+        Interpretador& m_in;
+        Interpretador* m_anterior;
+    };
+
+    // Work done in steps, in text the built-ins read and in what the script allocates; the
+    // clock is looked at every thousand units, so one costly call per step is seen too, and a
+    // built-in that loops counts as it goes.
+    void trabalhar(std::int64_t unidades);
+
 private:
     enum class Fluxo : std::uint8_t { Normal, SairDo, SairFor, SairProc };
     struct Quadro
@@ -80,7 +100,6 @@ private:
         bool membros;
         Valor valor;
     };
-    class Entrada;
     class ArgsLocais;
 
     // names
@@ -118,9 +137,6 @@ private:
     // Compiles with `analisar`, the size bounded and the work counted against the time limit.
     template <typename F> auto compilar(const QString& fonte, F analisar);
     void passo() { trabalhar(1); }
-    // Work done in steps, in text the built-ins read and in what the script allocates; the
-    // clock is looked at every thousand units, so one costly call per step is seen too.
-    void trabalhar(std::int64_t unidades);
     void verificarPilha();
 
     std::vector<std::unique_ptr<Programa>> m_programas;
@@ -151,5 +167,9 @@ private:
     int m_entradas = 0;
     const char* m_baseDaPilha = nullptr;
 };
+
+// Work done for the call running on this thread away from its interpreter (building a value
+// for the host), counted against that call's time limit; nothing when no call runs.
+void contarTrabalho(std::int64_t unidades);
 
 } // namespace Script

@@ -7,8 +7,6 @@
 
 #include <Com/ErroCom.h>
 
-#include <QRegularExpression>
-
 #include <new>
 
 namespace Script {
@@ -55,15 +53,34 @@ ObjetoCodigo* MotorScript::CodeObject() const
     return &d->codigo;
 }
 
+namespace {
+// Line n (from 1) of a source whose lines end in CR LF, CR or LF; empty past its end. Only
+// the text up to that line is looked at: a source refused for its size is never split.
+QString linhaDoFonte(const QString& fonte, int n)
+{
+    qsizetype inicio = 0;
+    for (int linha = 1;; ++linha) {
+        qsizetype fim = inicio;
+        while (fim < fonte.size() && fonte[fim] != u'\r' && fonte[fim] != u'\n')
+            ++fim;
+        if (linha == n)
+            return fonte.mid(inicio, fim - inicio);
+        if (fim == fonte.size())
+            return QString();
+        inicio = fim + 1;
+        if (fonte[fim] == u'\r' && inicio < fonte.size() && fonte[inicio] == u'\n')
+            ++inicio;
+    }
+}
+} // namespace
+
 void MotorScript::protegido(const std::function<void()>& f, const QString& fonte)
 {
     d->erro.Clear();
     try {
         f();
     } catch (const ErroExecucao& e) {
-        const QStringList linhas = fonte.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        const QString texto =
-            e.linha >= 1 && e.linha <= linhas.size() ? linhas[e.linha - 1] : QString();
+        const QString texto = e.linha >= 1 ? linhaDoFonte(fonte, e.linha) : QString();
         d->erro.definir(e.numero, e.descricao, e.origem, e.linha, e.coluna, texto);
         throw Com::ErroCom(e.numero, e.origem, e.descricao);
     } catch (const std::bad_alloc&) {
@@ -87,7 +104,13 @@ void MotorScript::ExecuteStatement(const QString& codigo)
 QVariant MotorScript::Eval(const QString& expressao)
 {
     QVariant r;
-    protegido([&] { r = paraQVariant(d->interpretador.avaliar(expressao)); }, expressao);
+    protegido(
+        [&] {
+            // The copy for the host is part of the call: its time limit covers it too.
+            const Interpretador::Entrada chamada(d->interpretador);
+            r = paraQVariant(d->interpretador.avaliar(expressao));
+        },
+        expressao);
     return r;
 }
 
@@ -126,6 +149,7 @@ QVariant ObjetoCodigo::valor(const QString& nome) const
 {
     QVariant r;
     m_motor.protegido([&] {
+        const Interpretador::Entrada chamada(m_motor.d->interpretador);
         const auto v = m_motor.d->interpretador.lerGlobal(nome);
         if (!v)
             throw ErroExecucao(Erro::SemMembro, nome);
@@ -143,6 +167,7 @@ QVariant ObjetoCodigo::chamar(const QString& nome, const QVariantList& args)
 {
     QVariant r;
     m_motor.protegido([&] {
+        const Interpretador::Entrada chamada(m_motor.d->interpretador);
         std::vector<Valor> valores;
         valores.reserve(size_t(args.size()));
         for (const QVariant& a : args)

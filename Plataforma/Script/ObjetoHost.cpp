@@ -2,6 +2,7 @@
 
 #include "Conversao.h"
 #include "Erros.h"
+#include "Interpretador.h"
 
 #include <Com/ErroCom.h>
 
@@ -10,13 +11,13 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include <algorithm>
 #include <array>
 
 namespace Script {
 
 namespace {
 
-QVariant paraHost(const Valor& entrada, int nivel);
 Valor doHost(const QVariant& v, int nivel);
 
 struct Membro
@@ -205,14 +206,15 @@ QObject* qobjectDe(const Valor& entrada)
 }
 
 namespace {
-QVariant paraHost(const Valor& entrada, int nivel)
+// Any value but an array, as the host gets it.
+QVariant escalarParaHost(const Valor& v)
 {
-    const Valor& v = entrada.deref();
     using Tag = Valor::Tag;
     switch (v.tag()) {
     case Tag::Vazio:
     case Tag::Nulo:
     case Tag::Ref:
+    case Tag::Matriz:
         return QVariant();
     case Tag::Logico:
         return QVariant(v.i() != 0);
@@ -233,22 +235,95 @@ QVariant paraHost(const Valor& entrada, int nivel)
         return QVariant(v.textoQ());
     case Tag::Objeto:
         return QVariant::fromValue(qobjectDe(v));
-    case Tag::Matriz: {
-        verificarAninhamento(nivel);
-        QVariantList lista;
-        lista.reserve(qsizetype(v.matriz()->itens.size()));
-        for (const Valor& e : v.matriz()->itens)
-            lista.push_back(paraHost(e, nivel + 1));
-        return lista;
-    }
     }
     return QVariant();
 }
+
+// The host gets an array as nested lists, one for every way each array is reached: arrays a
+// script shares (a = Array(a, a)) multiply there. So the copy is measured first, walking
+// each shared array once, and its memory reserved against the script's bound while it is
+// built: a value that would grow past the bound is refused (error 7) before any of it exists,
+// and building it counts against the running call's time limit.
+class CopiaParaHost
+{
+public:
+    QVariant copiar(const Valor& v)
+    {
+        const std::int64_t bytes = medir(v, 0).bytes;
+        Memoria::reservar(bytes);
+        const struct Devolver
+        {
+            std::int64_t bytes;
+            ~Devolver() { Memoria::devolver(bytes); }
+        } devolver{bytes};
+        return construir(v);
+    }
+
+private:
+    struct Medida
+    {
+        std::int64_t bytes = 0;
+        int altura = 0; // arrays on the longest way down, this one included
+    };
+
+    // A list's own block beside its slots; a short text gets a block of its own, a long one
+    // is shared with the script.
+    static constexpr std::int64_t custoLista = 32;
+    static std::int64_t custoTexto(qsizetype n) { return 32 + 2 * std::int64_t(n); }
+
+    Medida medir(const Valor& entrada, int nivel)
+    {
+        const Valor& v = entrada.deref();
+        if (v.tag() == Valor::Tag::TextoCurto)
+            return {custoTexto(v.texto().size()), 0};
+        if (!v.ehMatriz())
+            return {};
+        verificarAninhamento(nivel);
+        const Matriz& m = *v.matriz();
+        // Only an array with other holders can be reached again; reached deeper than the first
+        // time, its depth still counts.
+        const bool compartilhada = m.refs > 1;
+        if (compartilhada)
+            if (const auto it = m_medidas.constFind(&m); it != m_medidas.constEnd()) {
+                verificarAninhamento(nivel + it->altura - 1);
+                return it.value();
+            }
+        contarTrabalho(1 + std::int64_t(m.itens.size()));
+        Medida r{custoLista + std::int64_t(m.itens.size()) * std::int64_t(sizeof(QVariant)), 1};
+        for (const Valor& e : m.itens) {
+            const Medida f = medir(e, nivel + 1);
+            r.bytes += f.bytes;
+            r.altura = std::max(r.altura, f.altura + 1);
+            if (r.bytes > Memoria::limite)
+                throw ErroExecucao(Erro::SemMemoria);
+        }
+        if (compartilhada)
+            m_medidas.insert(&m, r);
+        return r;
+    }
+
+    QVariant construir(const Valor& entrada)
+    {
+        const Valor& v = entrada.deref();
+        if (!v.ehMatriz())
+            return escalarParaHost(v);
+        const std::vector<Valor>& itens = v.matriz()->itens;
+        contarTrabalho(1 + std::int64_t(itens.size()));
+        QVariantList lista;
+        lista.reserve(qsizetype(itens.size()));
+        for (const Valor& e : itens)
+            lista.push_back(construir(e));
+        return lista;
+    }
+
+    QHash<const Matriz*, Medida> m_medidas; // shared arrays measured already
+};
 } // namespace
 
-QVariant paraQVariant(const Valor& v)
+QVariant paraQVariant(const Valor& entrada)
 {
-    return paraHost(v, 0);
+    const Valor& v = entrada.deref();
+    return v.ehMatriz() ? CopiaParaHost().copiar(v) : escalarParaHost(v);
 }
 
 QVariant paraQVariant(const Valor& entrada, QMetaType alvo)

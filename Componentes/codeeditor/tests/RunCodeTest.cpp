@@ -3,6 +3,7 @@
 #include <Cromel/ctlCromel.h>
 
 #include <Com/ErroCom.h>
+#include <Com/Relogio.h>
 
 #include <QObject>
 
@@ -124,6 +125,40 @@ TEST(RunCode, VariavelAninhadaFundoDemaisDaErroSemDerrubar)
     c.setText(QStringLiteral("Dim a\r\na = Array(Array(1))"));
     c.RunCode();
     EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")), QStringLiteral("a IsArray"));
+}
+
+TEST(RunCode, MatrizCompartilhadaListadaOuRecusadaComErro7)
+{
+    // A clock that never moves: the outcome is the memory bound's alone.
+    Com::RelogioFalso relogio;
+    Com::instalarRelogio(&relogio);
+    struct Caso
+    {
+        int niveis;
+        int erro;
+        const char* lista;
+    };
+    const Caso casos[] = {{18, 0, "n = 7|a IsArray"}, {22, 7, "n = 7"}, {30, 7, "n = 7"}};
+    for (const Caso& caso : casos) {
+        ctlCromel c;
+        // `a` shares its two halves at every level.
+        c.setText(QStringLiteral("Dim n, a\r\nn = 7\r\nFor i = 1 To %1\r\n a = Array(a, a)\r\nNext")
+                      .arg(caso.niveis));
+        int erro = 0;
+        try {
+            c.RunCode();
+        } catch (const Com::ErroCom& e) {
+            erro = e.numero;
+        }
+        EXPECT_EQ(erro, caso.erro) << caso.niveis;
+        EXPECT_EQ(c.Error()->property("Number").toInt(), caso.erro);
+        EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")).toStdString(), caso.lista);
+        // The editor runs the next code as ever.
+        c.setText(QStringLiteral("Dim b\r\nb = Array(1, 2)(1)"));
+        c.RunCode();
+        EXPECT_EQ(c.Variables()->Convert2Line(QStringLiteral("|")), QStringLiteral("b = 2"));
+    }
+    Com::instalarRelogio(nullptr);
 }
 
 TEST(RunCode, CadaExecucaoComecaDoZero)

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -68,6 +70,26 @@ private:
     int m_valor = 0;
     QString m_nome;
     QVariant m_livre;
+};
+
+// A host object whose default member answers the next character of `respostas` at each
+// read (the last one again once they run out) and counts the reads.
+class Mutante : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("MembroPadrao", "Texto")
+
+public:
+    explicit Mutante(QString respostas) : m_respostas(std::move(respostas)) {}
+    Q_INVOKABLE QString Texto()
+    {
+        return QString(m_respostas[std::min<qsizetype>(leituras++, m_respostas.size() - 1)]);
+    }
+
+    int leituras = 0;
+
+private:
+    QString m_respostas;
 };
 
 struct RelogioInstalado
@@ -246,6 +268,42 @@ TEST(ObjetosDoHost, MatrizesAninhadasFundoDemaisNaoCruzam)
               Script::Erro::SemPilha);
 }
 
+TEST(ObjetosDoHost, MatrizCompartilhadaContaSuaProfundidadeOndeQuerQueApareca)
+{
+    MotorScript m;
+    const int n = Script::aninhamentoMaximo - 1;
+    m.ExecuteStatement(QStringLiteral("For i = 1 To %1\n r = Array(r)\nNext").arg(n));
+    // Beside itself, one level down: just within the bound.
+    EXPECT_EQ(niveisDe(m.Eval("Array(r, r)")), n + 1);
+    // Met again one level deeper than the first time: past it.
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval("Array(r, Array(r))"); }), Script::Erro::SemPilha);
+}
+
+TEST(ObjetosDoHost, EmbutidasLeemCadaElementoUmaVez)
+{
+    struct Caso
+    {
+        const char* respostas;
+        const char* expressao;
+        const char* esperado;
+        int leituras;
+    };
+    const Caso casos[] = {
+        // "y" while Filter would count, "x" once it would fill: the result must not overrun.
+        {"yyyx", "Filter(Array(C, C, C), \"x\")", "Array()", 3},
+        {"xxxy", "Filter(Array(C, C, C), \"x\")", "Array(String:x,String:x,String:x)", 3},
+        {"xyxyx", "Filter(Array(C, C, C, C), \"x\", False)", "Array(String:y,String:y)", 4},
+        {"abc", "Join(Array(C, C, C), \"-\")", "String:a-b-c", 3},
+    };
+    for (const Caso& c : casos) {
+        Mutante host(QString::fromLatin1(c.respostas));
+        MotorScript m;
+        m.AddObject("C", &host);
+        EXPECT_EQ(avaliar(m, QString::fromLatin1(c.expressao)), c.esperado) << c.expressao;
+        EXPECT_EQ(host.leituras, c.leituras) << c.expressao;
+    }
+}
+
 TEST(ObjetosDoHost, NomeRepetidoEObjetoDestruido)
 {
     MotorScript m;
@@ -267,6 +325,107 @@ TEST(ObjetosDoHost, ReiniciarMantemOsPublicadosEDescartaOCodigo)
     EXPECT_FALSE(m.CodeObject()->temMembro("s"));
     m.ExecuteStatement("Ferr.Valor = 3");
     EXPECT_EQ(f.valor(), 3);
+}
+
+// ---- arrays crossing to the host
+
+// Values in a nested list, the lists included.
+std::int64_t valoresEm(const QVariant& v)
+{
+    std::int64_t n = 1;
+    if (v.typeId() == QMetaType::QVariantList)
+        for (const QVariant& e : v.toList())
+            n += valoresEm(e);
+    return n;
+}
+
+// `a` shares its two halves at every level: 2^(niveis + 1) - 1 values once copied out.
+QString arvoreCompartilhada(int niveis)
+{
+    return QStringLiteral("Dim a\nFor i = 1 To %1\n a = Array(a, a)\nNext").arg(niveis);
+}
+
+TEST(CruzarParaOHost, MatrizCompartilhadaCabeNoLimiteOuERecusadaAntesDeCopiada)
+{
+    Teste::RelogioQueAnda relogio(1); // every look at the clock moves it by 1 ms
+    RelogioInstalado instalado(&relogio);
+    struct Caso
+    {
+        int niveis;
+        int erro;
+    };
+    const Caso casos[] = {{18, 0}, {22, Script::Erro::SemMemoria}, {30, Script::Erro::SemMemoria}};
+    for (const Caso& c : casos) {
+        Ferramenta f;
+        MotorScript m;
+        m.setTimeout(std::numeric_limits<int>::max()); // looks at the clock, never runs out
+        m.AddObject("Ferr", &f);
+        m.ExecuteStatement(arvoreCompartilhada(c.niveis));
+        const std::int64_t emUso = Script::Memoria::emUso();
+        const std::function<QVariant()> caminhos[] = {
+            [&] { return m.Eval("a"); },
+            [&] { return m.CodeObject()->valor("a"); },
+            [&] {
+                m.ExecuteStatement("Ferr.Registrar a");
+                return f.registrados.takeLast();
+            },
+        };
+        for (const auto& cruzar : caminhos) {
+            QVariant v;
+            const qint64 antes = relogio.milissegundos();
+            EXPECT_EQ(Teste::numeroErro([&] { v = cruzar(); }), c.erro) << c.niveis;
+            const qint64 olhadas = relogio.milissegundos() - antes;
+            if (c.erro) {
+                EXPECT_EQ(m.Error()->Description(), QStringLiteral("Memória insuficiente"));
+                // Refused on the arrays as the script shares them, before copying any.
+                EXPECT_LT(olhadas, 5) << c.niveis;
+            } else {
+                EXPECT_EQ(valoresEm(v), (std::int64_t(2) << c.niveis) - 1);
+            }
+            // What the copy reserved is given back, and the engine goes on.
+            EXPECT_EQ(Script::Memoria::emUso(), emUso) << c.niveis;
+            EXPECT_EQ(m.Eval("UBound(a(1)(0))").toInt(), 1);
+        }
+        EXPECT_TRUE(f.registrados.isEmpty());
+    }
+}
+
+TEST(CruzarParaOHost, CopiaContaNoTempoLimiteDaChamada)
+{
+    Teste::RelogioQueAnda relogio(100); // every look at the clock costs 100 ms
+    RelogioInstalado instalado(&relogio);
+    Ferramenta f;
+    MotorScript m;
+    m.AddObject("Ferr", &f);
+    m.ExecuteStatement(arvoreCompartilhada(18));
+    m.setTimeout(300);
+    const std::function<void()> caminhos[] = {
+        [&] { m.Eval("a"); },
+        [&] { m.CodeObject()->valor("a"); },
+        [&] { m.ExecuteStatement("Ferr.Registrar a"); },
+    };
+    for (const auto& cruzar : caminhos)
+        EXPECT_EQ(Teste::numeroErro(cruzar), Script::Erro::TempoEsgotado);
+    EXPECT_TRUE(f.registrados.isEmpty());
+    // The next call has its own time.
+    EXPECT_EQ(m.Eval("Array(1, UBound(a))").toList(), (QVariantList{1, 1}));
+}
+
+TEST(LimiteDeMemoria, CopiasDentroDoScriptNaoMultiplicamMatrizesCompartilhadas)
+{
+    MotorScript m;
+    m.ExecuteStatement(arvoreCompartilhada(30));
+    const std::int64_t criados = Script::Memoria::criados();
+    // Assigning, ReDim Preserve, passing by value (written to inside), storing in a fixed
+    // array and For Each copy at most the top array.
+    m.ExecuteStatement("Sub s(ByVal x)\n x(0) = 1\nEnd Sub\n"
+                       "b = a\nReDim Preserve b(3)\ns a\nc = Array(a, b)\n"
+                       "Dim d(1)\nd(0) = a\nd(1) = d(0)\n"
+                       "For Each e In a\n n = n + UBound(e)\nNext");
+    EXPECT_LT(Script::Memoria::criados() - criados, 4096);
+    // The script passed `a` by value: the caller's copy is untouched.
+    EXPECT_EQ(m.Eval("UBound(b) & UBound(d(1)(0)) & IsArray(a(0)) & n").toString(),
+              QStringLiteral("31Verdadeiro2"));
 }
 
 // ---- the code object
@@ -337,6 +496,28 @@ TEST(ErrosParaOHost, ErroDeCompilacaoNaoDeixaEstado)
     EXPECT_EQ(m.Error()->Source(), "Erro de compilação do VBScript");
     EXPECT_EQ(avaliar(m, "antes"), "Integer:1");
     EXPECT_EQ(m.CodeObject()->nomes(), QStringList{"antes"});
+}
+
+TEST(ErrosParaOHost, TextoDaLinhaComQualquerQuebra)
+{
+    struct Caso
+    {
+        const char* codigo;
+        int linha;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"a = 1\r\nb = 2\rc = 1 / 0\nd = 4", 3, "c = 1 / 0"},
+        {"a = 1\n\n\rc = 1 / 0", 4, "c = 1 / 0"},
+        {"c = 1 / 0", 1, "c = 1 / 0"},
+        {"a = 1\r\n\r\nx = (1 +\r\n", 3, "x = (1 +"},
+    };
+    for (const Caso& c : casos) {
+        MotorScript m;
+        EXPECT_NE(Teste::numeroErro([&] { m.ExecuteStatement(QString::fromLatin1(c.codigo)); }), 0);
+        EXPECT_EQ(m.Error()->Line(), c.linha) << c.codigo;
+        EXPECT_EQ(m.Error()->Text(), QString::fromLatin1(c.texto)) << c.codigo;
+    }
 }
 
 TEST(ErrosParaOHost, NomeRedefinidoEntreExecucoesNaoDeixaEstado)
@@ -477,6 +658,20 @@ bool recomecarPico()
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1 && f.flush();
 }
 
+TEST(LimiteDeMemoria, CodigoLongoDemaisERecusadoSemSepararAsLinhas)
+{
+    MotorScript m;
+    // 18 M characters in 3 M lines.
+    const QString codigo = QStringLiteral("x = 1\n").repeated(3000000);
+    if (!recomecarPico() || memoriaDoProcesso("VmHWM") < 0)
+        GTEST_SKIP() << "the system does not report the peak of resident memory";
+    const std::int64_t antes = memoriaDoProcesso("VmRSS");
+    EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(codigo); }), Script::Erro::SemMemoria);
+    EXPECT_EQ(Teste::numeroErro([&] { m.Eval(codigo); }), Script::Erro::SemMemoria);
+    EXPECT_EQ(m.Error()->Text(), QString());
+    EXPECT_LT(memoriaDoProcesso("VmHWM") - antes, std::int64_t(32) << 20);
+}
+
 TEST(LimiteDeMemoria, SplitContaAsPartesAntesDeCriaLas)
 {
     MotorScript m;
@@ -511,6 +706,24 @@ TEST(LimiteDeMemoria, CodigoLongoDemaisERecusadoAntesDeCompilar)
     // Up to the bound it compiles and runs.
     m.ExecuteStatement(noLimite);
     EXPECT_EQ(m.Eval("x").toInt(), 2);
+}
+
+TEST(TempoLimite, EmbutidaLongaContaOTrabalhoEnquantoRoda)
+{
+    Teste::RelogioQueAnda relogio(100); // every look at the clock costs 100 ms
+    RelogioInstalado instalado(&relogio);
+    MotorScript m;
+    m.setTimeout(MotorScript::semLimite);
+    m.ExecuteStatement("s = String(100000, \",\")\nDim v(100000)");
+    m.setTimeout(300);
+    // One call each, the script's last step: only the built-in's own count can stop it.
+    for (const char* chamada : {"x = Split(s, \",\")", "x = Join(v, \",\")", "x = Filter(v, \"\")",
+                                "x = Replace(s, \",\", \";\")"}) {
+        EXPECT_EQ(Teste::numeroErro([&] { m.ExecuteStatement(chamada); }),
+                  Script::Erro::TempoEsgotado)
+            << chamada;
+        EXPECT_TRUE(m.Eval("IsEmpty(x)").toBool()) << chamada;
+    }
 }
 
 TEST(TempoLimite, CompilarContaNoTempo)
