@@ -9,7 +9,6 @@
 #include "Funcoes.h"
 #include "Gravacao.h"
 #include "JanelaProgresso.h"
-#include "Janelas.h"
 #include "Musica.h"
 #include "Usuario.h"
 #include "UsuarioExercicio.h"
@@ -488,10 +487,10 @@ void Update::fAtualizaBanco()
 
         // Modal while the import runs: a save from another window would join the import's
         // transaction and share its fate.
-        progresso = janela(QStringLiteral("frmProgress"));
+        progresso = JanelaProgresso::criar();
         JanelaProgresso* etapas = JanelaProgresso::de(progresso);
         if (!etapas)
-            throw Com::ErroCom(Com::vbObjectError + 1, kObjeto,
+            throw Com::ErroCom(Com::Erros::NaoCriaObjeto, kObjeto,
                                QStringLiteral("A janela frmProgress não está disponível."));
         progresso->setWindowModality(Qt::ApplicationModal);
         bool pelaBiblioteca = true;
