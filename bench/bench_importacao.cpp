@@ -9,7 +9,6 @@
 #include <Conexil/StringConexao.h>
 #include <Ortavo/core/Funcoes.h>
 #include <Ortavo/core/InstaladorBanco.h>
-#include <Ortavo/core/Janelas.h>
 #include <Ortavo/core/Update.h>
 #include <Utilvar/DialogosRoteiro.h>
 #include <Utilvar/ObjetoGlobal.h>
@@ -162,7 +161,7 @@ int main(int argc, char** argv)
     Utilvar::DialogosRoteiro::setFalhaInesperada([](const QString& descricao) {
         std::fprintf(stderr, "unexpected dialog: %s\n", qPrintable(descricao));
     });
-    Ortavo::registrarJanela<Ortavo::frmProgress>(QStringLiteral("frmProgress"));
+    Ortavo::JanelaProgresso::registrar<Ortavo::frmProgress>();
     Ortavo::gFuncoes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

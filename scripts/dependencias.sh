@@ -15,7 +15,7 @@ pacotes=(
     fonts-dejavu-core sqlite3
 )
 if [ "${1:-}" = "--testes" ]; then
-    pacotes+=(ffmpeg lame sox libimage-exiftool-perl clang-14 libclang-rt-14-dev)
+    pacotes+=(ffmpeg lame sox libimage-exiftool-perl clang-14 libclang-rt-14-dev openssl)
 fi
 if [ "${1:-}" = "--bench" ]; then
     pacotes+=(libtag1-dev)

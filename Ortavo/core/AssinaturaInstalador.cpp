@@ -1,5 +1,8 @@
 #include "AssinaturaInstalador.h"
 
+#include <QCryptographicHash>
+#include <QIODevice>
+
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -34,6 +37,36 @@ bool assinaturaValida(const QByteArray& dados, const QByteArray& assinatura,
                ctx.get(), reinterpret_cast<const unsigned char*>(assinatura.constData()),
                size_t(assinatura.size()), reinterpret_cast<const unsigned char*>(dados.constData()),
                size_t(dados.size())) == 1;
+}
+
+QByteArray resumoInstalador(QIODevice& origem, QIODevice* copia)
+{
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    QByteArray pedaco(int(kPedacoInstalador), Qt::Uninitialized);
+    for (;;) {
+        const qint64 lidos = origem.read(pedaco.data(), kPedacoInstalador);
+        if (lidos < 0)
+            return QByteArray();
+        if (lidos == 0)
+            break;
+        sha.addData(QByteArrayView(pedaco.constData(), lidos));
+        if (copia && copia->write(pedaco.constData(), lidos) != lidos)
+            return QByteArray();
+    }
+    return sha.result();
+}
+
+QByteArray declaracaoInstalador(const QByteArray& resumo, const QString& versao)
+{
+    return QByteArrayLiteral("ortavo-instalador ") + resumo.toHex() + ' ' + versao.toUtf8() + '\n';
+}
+
+bool instaladorAssinado(const QByteArray& resumo, const QString& versao,
+                        const QByteArray& assinatura, const QByteArray& chavePublicaPem)
+{
+    // Ed25519 signs a whole message: the statement is small where the installer is not.
+    return !resumo.isEmpty() &&
+           assinaturaValida(declaracaoInstalador(resumo, versao), assinatura, chavePublicaPem);
 }
 
 } // namespace Ortavo

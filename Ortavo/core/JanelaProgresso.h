@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 class QWidget;
 
 namespace Ortavo {
@@ -27,6 +31,19 @@ public:
 
     // The progress interface of a window, or null when the window has none.
     static JanelaProgresso* de(QWidget* janela);
+
+    // The program's progress window, registered once at start; no window is found by name.
+    template <typename Janela> static void registrar()
+    {
+        static_assert(std::is_base_of_v<QWidget, Janela> &&
+                      std::is_base_of_v<JanelaProgresso, Janela>);
+        registrarFabrica([] { return std::make_unique<Janela>(); });
+    }
+    // An empty factory forgets the registration (tests).
+    static void registrarFabrica(std::function<std::unique_ptr<QWidget>()> fabrica);
+    // A new progress window among the loaded windows, which own it; null when none is
+    // registered.
+    static QWidget* criar();
 
 protected:
     JanelaProgresso() = default;

@@ -9,7 +9,6 @@
 #include "Funcoes.h"
 #include "Gravacao.h"
 #include "JanelaProgresso.h"
-#include "Janelas.h"
 #include "Musica.h"
 #include "Usuario.h"
 #include "UsuarioExercicio.h"
@@ -35,10 +34,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cmath>
+#include <optional>
 
 namespace Ortavo {
 
@@ -81,29 +82,71 @@ QDateTime dataDoPrograma()
     return d;
 }
 
-// The whole file, or at most "maximo" bytes: a longer one is an error.
-QByteArray lerArquivo(const QString& caminho, qint64 maximo = -1)
+// A small file whole, at most "maximo" bytes: a longer one is an error.
+QByteArray lerArquivo(const QString& caminho, qint64 maximo)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
         throw Com::erroDeArquivo(f, kObjeto);
-    const QByteArray dados = maximo < 0 ? f.readAll() : f.read(maximo + 1);
+    const QByteArray dados = f.read(maximo + 1);
     if (f.error() != QFileDevice::NoError)
         throw Com::erroDeArquivo(f, kObjeto);
-    if (maximo >= 0 && dados.size() > maximo)
+    if (dados.size() > maximo)
         throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
     return dados;
 }
 
-// A signature file as far as a signature can reach: an absent, unreadable or longer one
-// comes back as something no signature check accepts.
-QByteArray lerAssinatura(const QString& caminho)
+// A file that only a signature check reads: an absent, unreadable or longer one comes back
+// as something no check accepts.
+QByteArray lerParaVerificar(const QString& caminho, qint64 maximo)
 {
     try {
-        return lerArquivo(caminho, Update::kMaximoAssinatura);
+        return lerArquivo(caminho, maximo);
     } catch (const Com::ErroCom&) {
         return QByteArray();
     }
+}
+
+QString assinaturaDe(const QString& arquivo)
+{
+    return arquivo + QLatin1String(".sig");
+}
+
+// The descriptor that announced the installer, kept beside it with its signature: the start
+// that runs the installer checks it against that version, whatever later checks downloaded.
+QString descritorDoInstalador(const QString& instalador)
+{
+    return instalador + QLatin1String(".descritor");
+}
+
+// The installer and everything kept beside it.
+void apagarInstalador(const QString& instalador)
+{
+    const QString descritor = descritorDoInstalador(instalador);
+    for (const QString& arquivo :
+         {instalador, assinaturaDe(instalador), descritor, assinaturaDe(descritor)})
+        Utilvar::fApagaArquivo(arquivo);
+}
+
+// Written whole or not at all.
+void gravarArquivo(const QString& caminho, const QByteArray& dados)
+{
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+        throw Com::erroDeArquivo(f, kObjeto);
+}
+
+// The version the kept descriptor announces, read only when the publisher's signature of it
+// holds; nothing otherwise.
+std::optional<QString> versaoAnunciada(const QString& instalador)
+{
+    const QString descritor = descritorDoInstalador(instalador);
+    const QByteArray dados = lerParaVerificar(descritor, Update::kMaximoDescritor);
+    if (!assinaturaValida(dados,
+                          lerParaVerificar(assinaturaDe(descritor), Update::kMaximoAssinatura),
+                          Update::chavePublica()))
+        return std::nullopt;
+    return DescritorAtualizacao::ler(QString::fromUtf8(dados)).versao;
 }
 
 // Where the checked copy of the installer is written and started from.
@@ -184,7 +227,7 @@ void Update::verificarOnline()
     // The splash waits for no more than this; past it the start goes on without the check.
     const qint64 prazo = Com::relogio().milissegundos() + m_prazoVerificacao;
     const QString descritor = Utilvar::pastaPrograma() + QLatin1String("/update.txt");
-    const QString assinatura = descritor + QLatin1String(".sig");
+    const QString assinatura = assinaturaDe(descritor);
     for (const QString& antigo : {descritor, assinatura})
         if (Utilvar::fExisteArquivo(antigo))
             Utilvar::fApagaArquivo(antigo);
@@ -193,7 +236,8 @@ void Update::verificarOnline()
     // The version and the installer's address decide what is installed: they are read only
     // from the bytes the publisher signed.
     const QByteArray servido = lerArquivo(descritor, kMaximoDescritor);
-    if (!descritorAssinado(endereco, assinatura, servido, prazo))
+    const QByteArray assinado = assinaturaDoDescritor(endereco, assinatura, servido, prazo);
+    if (assinado.isEmpty())
         return;
     const DescritorAtualizacao d = DescritorAtualizacao::ler(QString::fromUtf8(servido));
     if (!d.oferecido(gEmIDE))
@@ -210,17 +254,24 @@ void Update::verificarOnline()
                          kTitulo, Utilvar::Botoes::Ok, Utilvar::Icone::Informacao);
             const QString instalador = gConfiguracao().UpdateFile();
             if (m_download->f_DownloadFile(instalador, d.endereco, QString(), QString())) {
-                // The signature travels beside the installer; without a good one there is
-                // nothing to restart for.
-                if (!assinaturaBaixadaValida(instalador, d.endereco)) {
-                    QFile::remove(instalador);
-                    QFile::remove(instalador + QLatin1String(".sig"));
+                // The signature travels beside the installer; without a good one for the
+                // version announced there is nothing to restart for.
+                if (!assinaturaBaixadaValida(instalador, d.endereco, d.versao)) {
+                    apagarInstalador(instalador);
                     dlg.mensagem(QStringLiteral("A atualização baixada não pôde ser confirmada "
                                                 "como original do fornecedor e foi apagada. "
                                                 "Tente novamente mais tarde."),
                                  QStringLiteral("Atualização"), Utilvar::Botoes::Ok,
                                  Utilvar::Icone::Critico);
                     return;
+                }
+                try {
+                    const QString guardado = descritorDoInstalador(instalador);
+                    gravarArquivo(guardado, servido);
+                    gravarArquivo(assinaturaDe(guardado), assinado);
+                } catch (...) {
+                    apagarInstalador(instalador);
+                    throw;
                 }
                 fFinaliza(true);
                 return;
@@ -230,36 +281,41 @@ void Update::verificarOnline()
     Utilvar::fAguarda(10, true);
 }
 
-bool Update::descritorAssinado(const QString& endereco, const QString& assinatura,
-                               const QByteArray& servido, qint64 prazo) const
+QByteArray Update::assinaturaDoDescritor(const QString& endereco, const QString& assinatura,
+                                         const QByteArray& servido, qint64 prazo) const
 {
-    const bool baixada = m_download->baixarSilencioso(endereco + QLatin1String(".sig"), assinatura,
-                                                      kMaximoAssinatura, prazo);
+    const bool baixada =
+        m_download->baixarSilencioso(assinaturaDe(endereco), assinatura, kMaximoAssinatura, prazo);
     if (!baixada && Com::relogio().milissegundos() >= prazo)
-        return false;
-    if (baixada && assinaturaValida(servido, lerAssinatura(assinatura), chavePublica()))
-        return true;
+        return QByteArray();
+    if (baixada) {
+        const QByteArray lida = lerParaVerificar(assinatura, kMaximoAssinatura);
+        if (assinaturaValida(servido, lida, chavePublica()))
+            return lida;
+    }
     // Once for this check: nothing else of it is shown after this.
     Utilvar::dialogos().mensagem(
         QStringLiteral("Não foi possível confirmar que as informações de atualização vieram do "
                        "fornecedor do Ortavo. Nenhuma atualização será feita agora."),
         QStringLiteral("Atualização"), Utilvar::Botoes::Ok, Utilvar::Icone::Exclamacao);
-    return false;
+    return QByteArray();
 }
 
-bool Update::assinaturaBaixadaValida(const QString& instalador, const QString& origem) const
+bool Update::assinaturaBaixadaValida(const QString& instalador, const QString& origem,
+                                     const QString& versao) const
 {
     // Published beside the installer, under its address plus ".sig".
-    const QString assinatura = instalador + QLatin1String(".sig");
+    const QString assinatura = assinaturaDe(instalador);
     QFile::remove(assinatura);
     const qint64 prazo = Com::relogio().milissegundos() + m_prazoVerificacao;
-    if (origem.isEmpty() || !m_download->baixarSilencioso(origem + QLatin1String(".sig"),
-                                                          assinatura, kMaximoAssinatura, prazo))
+    if (origem.isEmpty() ||
+        !m_download->baixarSilencioso(assinaturaDe(origem), assinatura, kMaximoAssinatura, prazo))
         return false;
     QFile i(instalador);
     if (!i.open(QIODevice::ReadOnly))
         return false;
-    return assinaturaValida(i.readAll(), lerAssinatura(assinatura), chavePublica());
+    return instaladorAssinado(resumoInstalador(i), versao,
+                              lerParaVerificar(assinatura, kMaximoAssinatura), chavePublica());
 }
 
 int Update::fVerificaAtualizacao()
@@ -270,8 +326,7 @@ int Update::fVerificaAtualizacao()
         if (!Utilvar::fExisteArquivo(instalador))
             return 0;
         if (leConfig(kChaveEstado, QStringLiteral("0")) == QLatin1String("1")) {
-            Utilvar::fApagaArquivo(instalador);
-            QFile::remove(instalador + QLatin1String(".sig"));
+            apagarInstalador(instalador);
             Utilvar::fApagaConfig(kTitulo, kSecao);
             return 0;
         }
@@ -316,26 +371,41 @@ void Update::fExecutaAtualizacao()
 QString Update::copiaVerificada()
 {
     const QString instalador = gConfiguracao().UpdateFile();
-    const QByteArray dados = lerArquivo(instalador);
-    const QString assinatura = instalador + QLatin1String(".sig");
-    if (!assinaturaValida(dados, lerAssinatura(assinatura), chavePublica())) {
-        QFile::remove(instalador);
-        QFile::remove(assinatura);
+    auto recusar = [&instalador] {
+        apagarInstalador(instalador);
         Utilvar::dialogos().mensagem(
             QStringLiteral("O instalador da atualização não pôde ser confirmado como original do "
                            "fornecedor e foi apagado. Ele não será executado."),
             QStringLiteral("Atualização"), Utilvar::Botoes::Ok, Utilvar::Icone::Critico);
-        throw Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
-    }
+        return Com::erroVb(Com::Erros::ChamadaInvalida, kObjeto);
+    };
+    const std::optional<QString> versao = versaoAnunciada(instalador);
+    if (!versao)
+        throw recusar();
+    QFile origem(instalador);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw Com::erroDeArquivo(origem, kObjeto);
     // What is started is the checked bytes, in a file only this user can reach: the
-    // downloaded file could be changed between the check and the start.
+    // downloaded file could be changed between the check and the start. The digest is taken
+    // of the bytes as they go into that copy.
     QTemporaryFile copia(pastaDasCopias() + QLatin1Char('/') + kPrefixoCopia +
                          QLatin1String("XXXXXX"));
     copia.setAutoRemove(false);
-    if (!copia.open() || copia.write(dados) != dados.size() || !copia.flush()) {
-        const Com::ErroCom erro = Com::erroDeArquivo(copia, kObjeto);
+    if (!copia.open())
+        throw Com::erroDeArquivo(copia, kObjeto);
+    const QByteArray resumo = resumoInstalador(origem, &copia);
+    if (resumo.isEmpty() || !copia.flush()) {
+        const Com::ErroCom erro = origem.error() != QFileDevice::NoError
+                                      ? Com::erroDeArquivo(origem, kObjeto)
+                                      : Com::erroDeArquivo(copia, kObjeto);
         copia.remove();
         throw erro;
+    }
+    if (!instaladorAssinado(resumo, *versao,
+                            lerParaVerificar(assinaturaDe(instalador), kMaximoAssinatura),
+                            chavePublica())) {
+        copia.remove();
+        throw recusar();
     }
     copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     copia.close();
@@ -488,10 +558,10 @@ void Update::fAtualizaBanco()
 
         // Modal while the import runs: a save from another window would join the import's
         // transaction and share its fate.
-        progresso = janela(QStringLiteral("frmProgress"));
+        progresso = JanelaProgresso::criar();
         JanelaProgresso* etapas = JanelaProgresso::de(progresso);
         if (!etapas)
-            throw Com::ErroCom(Com::vbObjectError + 1, kObjeto,
+            throw Com::ErroCom(Com::Erros::NaoCriaObjeto, kObjeto,
                                QStringLiteral("A janela frmProgress não está disponível."));
         progresso->setWindowModality(Qt::ApplicationModal);
         bool pelaBiblioteca = true;

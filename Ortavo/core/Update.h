@@ -70,15 +70,19 @@ private:
     void verificarOnline();
     void fExecutaAtualizacao();
     void fAtualizaDDL();
-    // Reads the installer and its signature, checks them, and writes the checked bytes to a
-    // private file: the path of that copy, the one to start. Raises when the check fails.
+    // Copies the installer to a private file, checking on the way that the publisher signed it
+    // for the version of the descriptor kept beside it: the path of that copy, the one to
+    // start. Raises when the check fails.
     QString copiaVerificada();
-    bool assinaturaBaixadaValida(const QString& instalador, const QString& origem) const;
+    // The installer's signature, fetched from beside its address, holds for its bytes and the
+    // version the verified descriptor announces.
+    bool assinaturaBaixadaValida(const QString& instalador, const QString& origem,
+                                 const QString& versao) const;
     // The signature served beside the descriptor (saved at "assinatura"), checked against its
-    // bytes as served. False, with the user told, when it does not match or cannot be had;
-    // false and nothing said when the check's time ran out.
-    bool descritorAssinado(const QString& endereco, const QString& assinatura,
-                           const QByteArray& servido, qint64 prazo) const;
+    // bytes as served: its bytes when it matches. Empty, with the user told, when it does not
+    // match or cannot be had; empty and nothing said when the check's time ran out.
+    QByteArray assinaturaDoDescritor(const QString& endereco, const QString& assinatura,
+                                     const QByteArray& servido, qint64 prazo) const;
     // The three sections of the import; false when the user cancelled.
     bool importarExercicios(Conexil::ConexaoBD& velho, JanelaProgresso& progresso);
     bool importarMusicas(Conexil::ConexaoBD& velho, JanelaProgresso& progresso);

@@ -36,7 +36,7 @@ void registrarJanelasDoPrograma()
     registrarJanela<frmExerMusical>(QStringLiteral("frmExerMusical"));
     registrarJanela<frmConfig>(QStringLiteral("frmConfig"));
     registrarJanela<frmAtualizacoes>(QStringLiteral("frmAtualizacoes"));
-    registrarJanela<frmProgress>(QStringLiteral("frmProgress"));
+    JanelaProgresso::registrar<frmProgress>();
     registrarJanela<frmJogos>(QStringLiteral("frmJogos"));
     // The games library reaches the database and shows its games through the program.
     Ludarin::instalarAnfitriao(std::make_unique<AnfitriaoJogos>());

@@ -1,6 +1,7 @@
 // The progress window of a long operation ("Aguarde"): a bar, the percentage, the current
 // step's text and a cancel button. The operation drives it: Total, then fPutMsg per phase,
-// fProgress per step followed by a read of Cancelar, and fTerminate at the end.
+// fProgress per step followed by a read of Cancelar, and fTerminate at the end, all through
+// JanelaProgresso: the window is registered and reached only as that, never by name.
 #pragma once
 
 #include <Ortavo/core/JanelaProgresso.h>
@@ -20,8 +21,6 @@ namespace Ortavo {
 class frmProgress : public QWidget, public JanelaProgresso
 {
     Q_OBJECT
-    Q_PROPERTY(bool Cancelar READ Cancelar)
-    Q_PROPERTY(qint32 Total READ Total WRITE setTotal)
 
 public:
     explicit frmProgress(QWidget* pai = nullptr);
@@ -36,11 +35,11 @@ public:
     void setTotal(qint32 total) override { m_progresso.setTotal(total); }
 
     // One step done; lets the window (and its cancel button) handle what is pending.
-    Q_INVOKABLE void fProgress() override;
+    void fProgress() override;
     // The current step's text.
-    Q_INVOKABLE void fPutMsg(const QString& texto) override;
+    void fPutMsg(const QString& texto) override;
     // Ends the progress and closes (unloads) the window, also after a cancel hid it.
-    Q_INVOKABLE void fTerminate() override;
+    void fTerminate() override;
 
     QLabel* lblMsg;
     QProgressBar* pb;

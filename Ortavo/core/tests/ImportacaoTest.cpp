@@ -1,6 +1,7 @@
 #include "AmbienteInicio.h"
 #include "BancoRegistros.h"
 
+#include <Com/ErroCom.h>
 #include <Conexil/ConexaoBD.h>
 #include <Ortavo/core/Configuracao.h>
 #include <Ortavo/core/Funcoes.h>
@@ -85,7 +86,7 @@ protected:
     {
         Ambiente::SetUp();
         registrarJanelasFalsas();
-        registrarJanela<ProgressoFalso>(QStringLiteral("frmProgress"));
+        JanelaProgresso::registrar<ProgressoFalso>();
         ProgressoFalso::zerar();
         Utilvar::fApagaConfig(kTitulo, "0");
         BancoRegistros::abrirBancoNovo(pastaPrograma() + "/Ortavo.ozw");
@@ -95,6 +96,7 @@ protected:
     }
     void TearDown() override
     {
+        JanelaProgresso::registrarFabrica({});
         Utilvar::global().setConexao(nullptr);
         Conexil::conexaoGlobal().fFechar();
         Ambiente::TearDown();
@@ -372,7 +374,31 @@ TEST_F(Importacao, ArquivoQueNaoAbreFalhaAntesDaJanelaSemNovoErro)
     EXPECT_EQ(importacao(), "7");
     EXPECT_EQ(dialogos->chamadas().size(), 2) << "the chooser and one error report";
     EXPECT_EQ(ProgressoFalso::terminos(), 0);
-    EXPECT_EQ(janelaCarregada("frmProgress"), nullptr);
+    for (QWidget* w : janelasCarregadas())
+        EXPECT_EQ(JanelaProgresso::de(w), nullptr) << "no progress window was made";
+}
+
+// The window is reached only through the progress interface: one under the name alone is not
+// found, and the error says so with its number from the table.
+TEST_F(Importacao, SemJanelaDeProgressoRelataOErroENaoMudaNada)
+{
+    antigoTipico();
+    const QStringList antes = tudo();
+    JanelaProgresso::registrarFabrica({});
+    registrarJanela<ProgressoFalso>(QStringLiteral("frmProgress"));
+
+    importar(antigo, 1);
+
+    ASSERT_EQ(dialogos->chamadas().size(), 2) << "the chooser and one error report";
+    const QString relato = dialogos->chamadas()[1].texto;
+    EXPECT_TRUE(relato.contains("A janela frmProgress não está disponível."))
+        << relato.toStdString();
+    EXPECT_TRUE(relato.contains(QString("Número: %1").arg(Com::Erros::NaoCriaObjeto)))
+        << relato.toStdString();
+    EXPECT_EQ(ProgressoFalso::passos(), 0);
+    EXPECT_EQ(importacao(), "7");
+    EXPECT_EQ(tudo(), antes);
+    EXPECT_EQ(cnn().NivelTransacao(), 0);
 }
 
 TEST_F(Importacao, BancoJetSemAsTabelasFalhaPeloMesmoCaminho)

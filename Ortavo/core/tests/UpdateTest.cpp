@@ -15,10 +15,12 @@
 #include <Utilvar/UtilConfig.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,9 +28,12 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Ortavo;
@@ -144,6 +149,176 @@ TEST(Assinatura, ValidaAlteradaEChaveErrada)
     EXPECT_FALSE(assinaturaValida(dados, sig, kChavePublicaPadrao));
 }
 
+// What the publisher signs for an installer, written out here as the README gives it.
+QByteArray declaracao(const QByteArray& instalador, const QByteArray& versao)
+{
+    return "ortavo-instalador " +
+           QCryptographicHash::hash(instalador, QCryptographicHash::Sha256).toHex() + " " + versao +
+           "\n";
+}
+
+TEST(Assinatura, DeclaracaoDoInstaladorNomeiaResumoEVersao)
+{
+    EXPECT_EQ(
+        declaracaoInstalador(QCryptographicHash::hash("abc", QCryptographicHash::Sha256), "3.0"),
+        QByteArray("ortavo-instalador "
+                   "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad 3.0\n"));
+
+    const Chave chave = Chave::nova();
+    const QByteArray instalador("#!/bin/sh\necho 3.0\n");
+    const QByteArray resumo = QCryptographicHash::hash(instalador, QCryptographicHash::Sha256);
+    EXPECT_TRUE(instaladorAssinado(resumo, "3.0", chave.assinar(declaracao(instalador, "3.0")),
+                                   chave.publicaPem()));
+    const struct
+    {
+        const char* nome;
+        QByteArray assinado;
+        QString versao;
+    } recusados[] = {
+        {"another version", declaracao(instalador, "2.0"), "3.0"},
+        {"the version with a blank", declaracao(instalador, "3.0"), "3.0 "},
+        {"another installer", declaracao("#!/bin/sh\necho 2.0\n", "3.0"), "3.0"},
+        {"the installer's bytes", instalador, "3.0"},
+        {"no line end", declaracao(instalador, "3.0").chopped(1), "3.0"},
+        {"no fixed word", declaracao(instalador, "3.0").mid(18), "3.0"},
+        {"upper-case digest", declaracao(instalador, "3.0").toUpper(), "3.0"},
+    };
+    for (const auto& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(
+            instaladorAssinado(resumo, c.versao, chave.assinar(c.assinado), chave.publicaPem()));
+    }
+    EXPECT_FALSE(instaladorAssinado(QByteArray(), "3.0", chave.assinar(declaracao("", "3.0")),
+                                    chave.publicaPem()))
+        << "no digest: nothing could be read";
+}
+
+// A device of any size that keeps nothing: it makes its bytes as asked and counts the reads.
+class FonteContada : public QIODevice
+{
+public:
+    explicit FonteContada(qint64 tamanho, qint64 falharEm = -1)
+        : m_tamanho(tamanho), m_falharEm(falharEm)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    static char byte(qint64 i) { return char((i * 31 + i / 4093) & 0xFF); }
+    qint64 size() const override { return m_tamanho; }
+
+    int leituras = 0;
+    qint64 maiorLeitura = 0;
+
+protected:
+    qint64 readData(char* dados, qint64 maximo) override
+    {
+        ++leituras;
+        maiorLeitura = std::max(maiorLeitura, maximo);
+        const qint64 n = std::min(maximo, m_tamanho - pos());
+        if (m_falharEm >= 0 && pos() + n > m_falharEm)
+            return -1;
+        for (qint64 i = 0; i < n; ++i)
+            dados[i] = byte(pos() + i);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 m_tamanho;
+    qint64 m_falharEm;
+};
+
+// Keeps only a digest of what it is given, and the largest write.
+class DestinoContado : public QIODevice
+{
+public:
+    explicit DestinoContado(qint64 falharDepois = -1) : m_falharDepois(falharDepois)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    QCryptographicHash recebido{QCryptographicHash::Sha256};
+    qint64 maiorEscrita = 0;
+    qint64 total = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dados, qint64 n) override
+    {
+        if (m_falharDepois >= 0 && total + n > m_falharDepois)
+            return -1;
+        maiorEscrita = std::max(maiorEscrita, n);
+        total += n;
+        recebido.addData(QByteArrayView(dados, n));
+        return n;
+    }
+
+private:
+    qint64 m_falharDepois;
+};
+
+// However large the installer, it is digested (and copied) a piece at a time.
+TEST(Assinatura, ResumoDoInstaladorLidoEmPedacos)
+{
+    const qint64 tamanho = 64 * kPedacoInstalador + 123;
+    QCryptographicHash esperado(QCryptographicHash::Sha256);
+    {
+        QByteArray parte;
+        for (qint64 i = 0; i < tamanho; ++i) {
+            parte += FonteContada::byte(i);
+            if (parte.size() == 4096 || i == tamanho - 1) {
+                esperado.addData(parte);
+                parte.clear();
+            }
+        }
+    }
+
+    FonteContada fonte(tamanho);
+    DestinoContado copia;
+    EXPECT_EQ(resumoInstalador(fonte, &copia), esperado.result());
+    EXPECT_LE(fonte.maiorLeitura, kPedacoInstalador);
+    EXPECT_GE(fonte.leituras, 65);
+    EXPECT_EQ(copia.total, tamanho);
+    EXPECT_LE(copia.maiorEscrita, kPedacoInstalador);
+    EXPECT_EQ(copia.recebido.result(), esperado.result());
+
+    FonteContada falha(tamanho, 5 * kPedacoInstalador + 1);
+    EXPECT_TRUE(resumoInstalador(falha).isEmpty()) << "a read that fails";
+    FonteContada inteira(tamanho);
+    DestinoContado cheia(3 * kPedacoInstalador);
+    EXPECT_TRUE(resumoInstalador(inteira, &cheia).isEmpty()) << "a write that fails";
+    FonteContada vazia(0);
+    EXPECT_EQ(resumoInstalador(vazia), QCryptographicHash::hash("", QCryptographicHash::Sha256));
+}
+
+// Root reads any file whatever its permissions. Within the scope this thread does without
+// the two capabilities that allow it, so a file it may not read fails as for anyone else.
+class SemLeituraDeRoot
+{
+public:
+    SemLeituraDeRoot()
+    {
+        if (::syscall(SYS_capget, &m_cabecalho, m_antes) != 0)
+            return;
+        __user_cap_data_struct sem[_LINUX_CAPABILITY_U32S_3];
+        std::memcpy(sem, m_antes, sizeof sem);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            sem[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        m_ativo = ::syscall(SYS_capset, &m_cabecalho, sem) == 0;
+    }
+    ~SemLeituraDeRoot()
+    {
+        if (m_ativo)
+            ::syscall(SYS_capset, &m_cabecalho, m_antes);
+    }
+    SemLeituraDeRoot(const SemLeituraDeRoot&) = delete;
+    SemLeituraDeRoot& operator=(const SemLeituraDeRoot&) = delete;
+    bool ativo() const { return m_ativo; }
+
+private:
+    __user_cap_header_struct m_cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_antes[_LINUX_CAPABILITY_U32S_3]{};
+    bool m_ativo = false;
+};
+
 // ---- the update road ----
 
 class Atualizacao : public TesteInicio::Ambiente
@@ -177,11 +352,34 @@ protected:
         ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
     }
     QString instalador() const { return gConfiguracao().UpdateFile(); }
+    // Kept beside the installer: the descriptor that announced it and its signature.
+    QString descritorGuardado() const { return instalador() + ".descritor"; }
+    QStringList arquivosDoInstalador() const
+    {
+        return {instalador(), instalador() + ".sig", descritorGuardado(),
+                descritorGuardado() + ".sig"};
+    }
+    QByteArray assinarInstalador(const QByteArray& bytes, const QByteArray& versao = "999.0") const
+    {
+        return chave.assinar(declaracao(bytes, versao));
+    }
+    // The installer as a download of release 999.0 leaves it.
     void colocarInstalador(bool assinado = true)
     {
         Teste::escreverArquivo(instalador(), kInstalador);
         if (assinado)
-            Teste::escreverArquivo(instalador() + ".sig", chave.assinar(kInstalador));
+            Teste::escreverArquivo(instalador() + ".sig", assinarInstalador(kInstalador));
+        guardarDescritor("1|999.0|http://h/setup.sh\r\n");
+    }
+    void guardarDescritor(const QByteArray& linha)
+    {
+        Teste::escreverArquivo(descritorGuardado(), linha);
+        Teste::escreverArquivo(descritorGuardado() + ".sig", chave.assinar(linha));
+    }
+    void confereNadaFicou() const
+    {
+        for (const QString& arquivo : arquivosDoInstalador())
+            EXPECT_FALSE(QFile::exists(arquivo)) << arquivo.toStdString();
     }
     static QString config(const QString& chave)
     {
@@ -212,8 +410,7 @@ TEST_F(Atualizacao, EstadoUmApagaInstaladorESecao)
     gravarConfig("1", "01/01/2030 00:00:00");
     gravarConfig("2", "1");
     EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
-    EXPECT_FALSE(QFile::exists(instalador()));
-    EXPECT_FALSE(QFile::exists(instalador() + ".sig"));
+    confereNadaFicou();
     EXPECT_EQ(config("1"), "<nada>");
     EXPECT_EQ(config("2"), "<nada>");
     EXPECT_TRUE(execucoes.isEmpty());
@@ -275,23 +472,91 @@ TEST_F(Atualizacao, RepetirSimIniciaSemAnunciarNemGravar)
     EXPECT_EQ(saidas, QList<int>{0});
 }
 
-TEST_F(Atualizacao, InstaladorAlteradoOuSemAssinaturaEApagadoENuncaIniciado)
+// Only an installer the publisher signed for the release its kept descriptor announces is
+// started; anything else is deleted with everything beside it.
+TEST_F(Atualizacao, InstaladorQueNaoConfereComODescritorEApagadoENuncaIniciado)
 {
-    for (int caso = 0; caso < 2; ++caso) {
-        SCOPED_TRACE(caso);
-        colocarInstalador(caso == 1); // 0: no signature; 1: signed, then changed
-        if (caso == 1)
-            Teste::escreverArquivo(instalador(), kInstalador + "rm -rf ~\n");
+    const QByteArray antigo = "#!/bin/sh\necho 2.0\n";
+    const struct
+    {
+        const char* nome;
+        std::function<void()> preparar;
+    } casos[] = {
+        {"no signature", [&] { colocarInstalador(false); }},
+        {"signed, then changed",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(instalador(), kInstalador + "rm -rf ~\n");
+         }},
+        {"an older release's installer with its own signature",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(instalador(), antigo);
+             Teste::escreverArquivo(instalador() + ".sig", assinarInstalador(antigo, "2.0"));
+         }},
+        {"empty, with a signature for another installer",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(instalador(), QByteArray());
+         }},
+        {"the installer's bytes signed, not its statement",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(instalador() + ".sig", chave.assinar(kInstalador));
+         }},
+        {"no descriptor kept",
+         [&] {
+             colocarInstalador();
+             QFile::remove(descritorGuardado());
+         }},
+        {"the kept descriptor changed to the older release",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(instalador(), antigo);
+             Teste::escreverArquivo(instalador() + ".sig", assinarInstalador(antigo, "2.0"));
+             Teste::escreverArquivo(descritorGuardado(), "1|2.0|http://h/setup.sh\r\n");
+         }},
+        {"the kept descriptor signed by another key",
+         [&] {
+             colocarInstalador();
+             Teste::escreverArquivo(descritorGuardado() + ".sig",
+                                    Chave::nova().assinar("1|999.0|http://h/setup.sh\r\n"));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.preparar();
         dialogos->responderMensagem(Resposta::Ok); // the announcement
         dialogos->responderMensagem(Resposta::Ok); // the refusal
         Utilvar::fApagaConfig(kTitulo, "1");
-        EXPECT_NE(gUpdate()->fVerificaAtualizacao(), 0);
-        EXPECT_TRUE(dialogos->textosMensagens().last().contains("não será executado"));
+        EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), Com::Erros::ChamadaInvalida);
+        EXPECT_EQ(dialogos->textosMensagens().last(),
+                  "O instalador da atualização não pôde ser confirmado como original do "
+                  "fornecedor e foi apagado. Ele não será executado.");
         EXPECT_TRUE(execucoes.isEmpty());
         EXPECT_TRUE(saidas.isEmpty()) << "the program does not end";
-        EXPECT_FALSE(QFile::exists(instalador()));
-        EXPECT_FALSE(QFile::exists(instalador() + ".sig"));
+        confereNadaFicou();
+        EXPECT_TRUE(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                        .entryList({"ortavo-instalador-*"}, QDir::Files | QDir::Hidden)
+                        .isEmpty())
+            << "no copy is left";
     }
+}
+
+// An installer many pieces long, its end not on a piece's edge, is checked and copied whole.
+TEST_F(Atualizacao, InstaladorDeVariosPedacosECopiadoInteiro)
+{
+    colocarInstalador();
+    QByteArray grande = kInstalador;
+    for (qint64 i = grande.size(); i < 3 * kPedacoInstalador + 1000; ++i)
+        grande += char('a' + i % 26);
+    Teste::escreverArquivo(instalador(), grande);
+    Teste::escreverArquivo(instalador() + ".sig", assinarInstalador(grande));
+    dialogos->responderMensagem(Resposta::Ok);
+    ASSERT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
+    ASSERT_EQ(execucoes.size(), 1);
+    EXPECT_EQ(Teste::lerArquivo(execucoes[0][0]), grande);
+    QFile::remove(execucoes[0][0]);
 }
 
 // The checked copy that was started is gone at the next start; nothing else of the folder is.
@@ -321,14 +586,19 @@ TEST_F(Atualizacao, CopiaDoInstaladorApagadaNoInicioSeguinte)
 // A failed open gives the error of its cause, not always "file not found".
 TEST_F(Atualizacao, InstaladorQueNaoAbreDaOErroDaCausa)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file whatever its permissions";
     colocarInstalador();
     ASSERT_TRUE(QFile(instalador()).setPermissions(QFileDevice::WriteOwner));
     dialogos->responderMensagem(Resposta::Ok);
-    EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), Com::Erros::PermissaoNegada);
+    int resultado = -1;
+    {
+        const SemLeituraDeRoot semRoot;
+        ASSERT_TRUE(semRoot.ativo());
+        resultado = gUpdate()->fVerificaAtualizacao();
+    }
+    EXPECT_EQ(resultado, Com::Erros::PermissaoNegada);
     EXPECT_TRUE(execucoes.isEmpty());
     EXPECT_TRUE(saidas.isEmpty());
+    EXPECT_TRUE(QFile::exists(instalador())) << "an installer that could not be read is kept";
 }
 
 // ddl.xml: every real connection, each in its own transaction; "Criar Nova" skipped.
@@ -408,7 +678,7 @@ TEST_F(AtualizacaoOnline, VersaoNovaBaixadaVerificadaEReiniciada)
     const QByteArray linha = "1|999.0|" + servidor.url("/setup.sh").toUtf8() + "\r\n";
     publicar(linha);
     servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", kInstalador));
-    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", chave.assinar(kInstalador)));
+    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", assinarInstalador(kInstalador)));
     dialogos->responderMensagem(Resposta::Sim);
     dialogos->responderMensagem(Resposta::Ok);
 
@@ -424,26 +694,114 @@ TEST_F(AtualizacaoOnline, VersaoNovaBaixadaVerificadaEReiniciada)
     EXPECT_EQ(Teste::lerArquivo(pastaPrograma() + "/update.txt"), linha)
         << "the descriptor is left beside the program";
     EXPECT_EQ(Teste::lerArquivo(instalador()), kInstalador);
+    EXPECT_EQ(Teste::lerArquivo(descritorGuardado()), linha) << "kept with the installer";
+    EXPECT_EQ(Teste::lerArquivo(descritorGuardado() + ".sig"), chave.assinar(linha));
     ASSERT_EQ(execucoes.size(), 1);
     EXPECT_EQ(execucoes[0].mid(1), QStringList{"-update"});
     EXPECT_EQ(saidas, QList<int>{0});
+
+    // The restarted copy checks the installer against the descriptor kept with it, whatever
+    // is beside the program by then (a later check replaces or removes "update.txt").
+    criarUpdate();
+    Teste::escreverArquivo(descritor(), "1|1000.0|u");
+    Teste::escreverArquivo(descritor() + ".sig", chave.assinar("1|1000.0|u"));
+    dialogos->responderMensagem(Resposta::Ok);
+    EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
+    ASSERT_EQ(execucoes.size(), 2);
+    EXPECT_EQ(execucoes[1].mid(1), (QStringList{"/SP-", "/NOCANCEL", "/SILENT"}));
+    EXPECT_EQ(Teste::lerArquivo(execucoes[1][0]), kInstalador);
+    QFile::remove(execucoes[1][0]);
 }
 
+// The installer served must be the one the publisher signed for the release the signed
+// descriptor announces: an older release's installer with its genuine signature is not.
 TEST_F(AtualizacaoOnline, AssinaturaQueNaoConfereApagaONovoInstalador)
 {
-    publicar("1|999.0|" + servidor.url("/setup.sh").toUtf8());
-    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", kInstalador + "x"));
-    servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", chave.assinar(kInstalador)));
+    const QByteArray antigo = "#!/bin/sh\necho 2.0\n";
+    const struct
+    {
+        const char* nome;
+        QByteArray instalador;
+        QByteArray assinatura;
+    } casos[] = {
+        {"changed", kInstalador + "x", assinarInstalador(kInstalador)},
+        {"an older release's, signed for it", antigo, assinarInstalador(antigo, "2.0")},
+        {"empty, with a signature for another", QByteArray(), assinarInstalador(kInstalador)},
+        {"its bytes signed, not its statement", kInstalador, chave.assinar(kInstalador)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const qsizetype antes = dialogos->chamadas().size();
+        publicar("1|999.0|" + servidor.url("/setup.sh").toUtf8());
+        servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", c.instalador));
+        servidor.enfileirar(Teste::ServidorTeste::responder(200, "OK", c.assinatura));
+        dialogos->responderMensagem(Resposta::Sim);
+        dialogos->responderMensagem(Resposta::Ok);
+        dialogos->responderMensagem(Resposta::Ok);
+
+        gUpdate()->fUpdate();
+
+        ASSERT_EQ(dialogos->chamadas().size(), antes + 3);
+        EXPECT_EQ(dialogos->chamadas().last().texto,
+                  "A atualização baixada não pôde ser confirmada como original do fornecedor e "
+                  "foi apagada. Tente novamente mais tarde.");
+        EXPECT_EQ(dialogos->chamadas().last().icone, Utilvar::Icone::Critico);
+        confereNadaFicou();
+        EXPECT_TRUE(execucoes.isEmpty());
+        EXPECT_TRUE(saidas.isEmpty()) << "no restart; the start goes on";
+    }
+}
+
+// The README's commands for the publisher make signatures the program accepts, from the
+// descriptor to the installer the restarted copy starts.
+TEST_F(AtualizacaoOnline, AssinaturasFeitasComOsComandosDoReadme)
+{
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty())
+        GTEST_SKIP() << "the openssl command is not installed (Debian package openssl)";
+    const QString pasta = pastaPrograma() + "/publicacao";
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    auto rodar = [&](const QStringList& argumentos) {
+        QProcess p;
+        p.setWorkingDirectory(pasta);
+        p.start(openssl, argumentos);
+        const bool terminou = p.waitForFinished(60000);
+        EXPECT_TRUE(terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            << argumentos.join(' ').toStdString() << ": " << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    };
+    const QByteArray linha = "1|999.0|" + servidor.url("/ortavo-999.0.sh").toUtf8() + "\n";
+    Teste::escreverArquivo(pasta + "/update.txt", linha);
+    Teste::escreverArquivo(pasta + "/ortavo-999.0.sh", kInstalador);
+
+    rodar({"genpkey", "-algorithm", "ed25519", "-out", "privada.pem"});
+    rodar({"pkey", "-in", "privada.pem", "-pubout", "-out", "publica.pem"});
+    rodar({"pkeyutl", "-sign", "-rawin", "-inkey", "privada.pem", "-in", "update.txt", "-out",
+           "update.txt.sig"});
+    const QByteArray soma = rodar({"dgst", "-sha256", "-r", "ortavo-999.0.sh"}).left(64);
+    Teste::escreverArquivo(pasta + "/declaracao.txt", "ortavo-instalador " + soma + " 999.0\n");
+    rodar({"pkeyutl", "-sign", "-rawin", "-inkey", "privada.pem", "-in", "declaracao.txt", "-out",
+           "ortavo-999.0.sh.sig"});
+    ASSERT_FALSE(HasFailure());
+    Utilvar::fGravaConfig(kTitulo, "chave_publica", Update::kSecaoAtualizacao,
+                          QString::fromUtf8(Teste::lerArquivo(pasta + "/publica.pem")));
+
+    for (const char* arquivo :
+         {"update.txt", "update.txt.sig", "ortavo-999.0.sh", "ortavo-999.0.sh.sig"})
+        servidor.enfileirar(
+            Teste::ServidorTeste::responder(200, "OK", Teste::lerArquivo(pasta + "/" + arquivo)));
     dialogos->responderMensagem(Resposta::Sim);
     dialogos->responderMensagem(Resposta::Ok);
-    dialogos->responderMensagem(Resposta::Ok);
-
     gUpdate()->fUpdate();
+    ASSERT_EQ(execucoes.size(), 1) << "restarted after the download";
+    EXPECT_EQ(execucoes[0].mid(1), QStringList{"-update"});
 
-    EXPECT_FALSE(QFile::exists(instalador()));
-    EXPECT_TRUE(execucoes.isEmpty());
-    EXPECT_TRUE(saidas.isEmpty()) << "no restart; the start goes on";
-    EXPECT_EQ(dialogos->chamadas().last().icone, Utilvar::Icone::Critico);
+    criarUpdate();
+    dialogos->responderMensagem(Resposta::Ok);
+    EXPECT_EQ(gUpdate()->fVerificaAtualizacao(), 0);
+    ASSERT_EQ(execucoes.size(), 2) << "the installer is started";
+    EXPECT_EQ(Teste::lerArquivo(execucoes[1][0]), kInstalador);
+    QFile::remove(execucoes[1][0]);
 }
 
 struct CasoSemOferta

@@ -32,14 +32,20 @@ protected:
         registrarJanelasDoPrograma();
         Utilvar::global().setSkinPath(pastaSkin());
     }
+    void TearDown() override
+    {
+        JanelaProgresso::registrarFabrica({});
+        Ambiente::TearDown();
+    }
 
-    // Opened as the import opens it: not blocking, shown by the library, with its caption.
+    // Opened as the import opens it: made through the progress interface, not blocking,
+    // shown by the library, with its caption.
     frmProgress* abrir()
     {
+        janela = qobject_cast<frmProgress*>(JanelaProgresso::criar());
         bool pelaBiblioteca = true;
-        gFuncoes().fLoadForm(QStringLiteral("frmProgress"), 0, true,
-                             QStringLiteral("Sincronizando dados antigos"), &pelaBiblioteca);
-        janela = qobject_cast<frmProgress*>(janelaCarregada(QStringLiteral("frmProgress")));
+        gFuncoes().fLoadForm(janela, 0, true, QStringLiteral("Sincronizando dados antigos"),
+                             &pelaBiblioteca);
         return janela;
     }
 
@@ -70,12 +76,16 @@ TEST_F(JanelaDeProgresso, OpensEmptyAtZeroWithTheCallersCaption)
     EXPECT_EQ(janela->lblP->text(), QStringLiteral("0,00%"));
     // No close, minimise or maximise button of the window manager.
     EXPECT_TRUE(janela->windowFlags() & Qt::FramelessWindowHint);
-    // The import finds the window's progress members through the core's interface.
+    EXPECT_EQ(janela->objectName(), QStringLiteral("frmProgress"));
+    // The import reaches the window through the core's interface, and only so: neither the
+    // window nor its progress members are found by name.
     EXPECT_EQ(Ortavo::JanelaProgresso::de(janela), static_cast<Ortavo::JanelaProgresso*>(janela));
-    // Its members are reachable by name too.
-    EXPECT_TRUE(janela->setProperty("Total", 3));
-    EXPECT_EQ(janela->property("Cancelar"), QVariant(false));
-    EXPECT_TRUE(QMetaObject::invokeMethod(janela, "fPutMsg", Q_ARG(QString, "x")));
+    EXPECT_FALSE(janelaRegistrada(QStringLiteral("frmProgress")));
+    const QMetaObject* meta = janela->metaObject();
+    for (const char* propriedade : {"Cancelar", "Total"})
+        EXPECT_EQ(meta->indexOfProperty(propriedade), -1) << propriedade;
+    for (const char* metodo : {"fProgress()", "fPutMsg(QString)", "fTerminate()"})
+        EXPECT_EQ(meta->indexOfMethod(metodo), -1) << metodo;
     EXPECT_TRUE(dialogos->chamadas().isEmpty());
 }
 
