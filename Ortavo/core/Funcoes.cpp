@@ -121,7 +121,7 @@ void Funcoes::fMain()
             // Shown directly, without the loader's skin.
             QWidget* dicas = criarJanela(QStringLiteral("frmFirstTime"));
             if (!dicas)
-                throw Com::ErroCom(Com::vbObjectError + 1, kOrigem,
+                throw Com::ErroCom(Com::Erros::NaoCriaObjeto, kOrigem,
                                    QStringLiteral("A janela frmFirstTime não está disponível."));
             mostrarModal(dicas);
         }
@@ -146,7 +146,7 @@ void Funcoes::fMain()
         QWidget* login = janela(QStringLiteral("frmLogin"));
         JanelaLogin* conexoes = JanelaLogin::de(login);
         if (!conexoes)
-            throw Com::ErroCom(Com::vbObjectError + 1, kOrigem,
+            throw Com::ErroCom(Com::Erros::NaoCriaObjeto, kOrigem,
                                QStringLiteral("A janela frmLogin não está disponível."));
         conexoes->mostrarColunaConexao(QStringLiteral("0"));
 

@@ -1,6 +1,7 @@
 #include "AmbienteInicio.h"
 #include "BancoRegistros.h"
 
+#include <Com/ErroCom.h>
 #include <Conexil/Conexao.h>
 #include <Conexil/Conexoes.h>
 #include <Conexil/StringConexao.h>
@@ -334,7 +335,10 @@ TEST_F(Inicio, JanelaDeLoginSemAListaDeConexoesFalhaOInicio)
     dialogos->responderMensagem(Resposta::Ok);
     gFuncoes().fMain();
     ASSERT_EQ(dialogos->chamadas().size(), 1);
-    EXPECT_TRUE(dialogos->chamadas()[0].texto.contains("A janela frmLogin não está disponível."));
+    const QString relato = dialogos->chamadas()[0].texto;
+    EXPECT_TRUE(relato.contains("A janela frmLogin não está disponível.")) << relato.toStdString();
+    EXPECT_TRUE(relato.contains(QString("Número: %1").arg(Com::Erros::NaoCriaObjeto)))
+        << relato.toStdString();
     EXPECT_TRUE(registro().mostrarColuna.isEmpty());
     EXPECT_EQ(saidas, QList<int>{1});
 }
