@@ -44,6 +44,7 @@ void LeitorArquivo::fechar()
     m_janela.clear();
     m_inicioJanela = -1;
     m_proximaJanela = janelaInicial;
+    m_proximaJanelaAtras = janelaInicial;
     m_bytesLidos = 0;
 }
 
@@ -55,13 +56,38 @@ bool LeitorArquivo::carregar(std::int64_t pos, std::int64_t minimo)
     if (m_inicioJanela >= 0 && pos >= m_inicioJanela && pos < fimJanela &&
         (fimJanela - pos >= minimo || fimJanela == m_tamanho))
         return true;
-    m_inicioJanela = -1;
     // Near the start the window begins at byte 0, so the checks of a header at offsets 0
     // to 9 never reload it.
     const std::int64_t inicio = pos < janelaInicial ? 0 : pos;
     const std::int64_t n =
         std::min(std::max(m_proximaJanela, pos - inicio + minimo), m_tamanho - inicio);
     m_proximaJanela = std::min(m_proximaJanela * 4, janelaMaxima);
+    if (!lerJanela(inicio, n) || pos - inicio >= m_janela.size()) {
+        m_janela.clear();
+        m_inicioJanela = -1;
+        return false;
+    }
+    return true;
+}
+
+void LeitorArquivo::carregarParaTras(std::int64_t de, std::int64_t ate)
+{
+    de = std::max<std::int64_t>(de, 0);
+    ate = std::min(ate, m_tamanho);
+    if (de >= ate ||
+        (m_inicioJanela >= 0 && de >= m_inicioJanela && ate <= m_inicioJanela + m_janela.size()))
+        return;
+    // Grown apart from the forward window: reading back from the end of most files stops at a
+    // tag or two.
+    const std::int64_t inicio =
+        std::max<std::int64_t>(0, ate - std::max(m_proximaJanelaAtras, ate - de));
+    m_proximaJanelaAtras = std::min(m_proximaJanelaAtras * 4, janelaMaxima);
+    lerJanela(inicio, ate - inicio);
+}
+
+bool LeitorArquivo::lerJanela(std::int64_t inicio, std::int64_t n)
+{
+    m_inicioJanela = -1;
     if (!m_arquivo.seek(inicio))
         return false;
     m_janela.resize(n);
@@ -72,10 +98,6 @@ bool LeitorArquivo::carregar(std::int64_t pos, std::int64_t minimo)
     }
     m_janela.truncate(lidos);
     m_bytesLidos += lidos;
-    if (pos - inicio >= lidos) {
-        m_janela.clear();
-        return false;
-    }
     m_inicioJanela = inicio;
     return true;
 }

@@ -60,6 +60,10 @@ public:
     // minimo of them unless the file ends first (the window is loaded again from pos if it holds
     // fewer); nullptr with n 0 outside the file. Valid until the next read.
     const unsigned char* trecho(std::int64_t pos, std::int64_t& n, std::int64_t minimo = 1);
+    // Has the window hold the bytes from de up to ate (clipped to the file), for a reader that
+    // walks back from the end: a window loaded here ends at ate, so the bytes in front of it come
+    // along and each step back finds its bytes already read.
+    void carregarParaTras(std::int64_t de, std::int64_t ate);
     // Bytes fetched from the file so far.
     std::int64_t bytesLidos() const { return m_bytesLidos; }
 
@@ -68,6 +72,7 @@ public:
 
 private:
     bool carregar(std::int64_t pos, std::int64_t minimo = 1);
+    bool lerJanela(std::int64_t inicio, std::int64_t n);
     int byteForaDaJanela(std::int64_t pos);
 
     QFile m_arquivo;
@@ -75,6 +80,7 @@ private:
     QByteArray m_janela;
     std::int64_t m_inicioJanela = -1;
     std::int64_t m_proximaJanela = janelaInicial;
+    std::int64_t m_proximaJanelaAtras = janelaInicial;
     std::int64_t m_bytesLidos = 0;
 };
 

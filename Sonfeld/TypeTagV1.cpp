@@ -9,6 +9,7 @@
 #include <Vb/Cp1252.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Sonfeld {
 
@@ -82,6 +83,9 @@ QByteArray TypeTagV1::bloco() const
 std::int64_t TypeTagV1::fimDoAudio(LeitorArquivo& leitor, std::int64_t inicio)
 {
     std::int64_t fim = leitor.tamanho();
+    // Each check reads bytes in front of fim through a window kept ending there, so a tail of many
+    // small blocks is read about once rather than once per block.
+    leitor.carregarParaTras(fim - tamanhoBloco, fim);
     if (fim - inicio >= tamanhoBloco && leitor.igualSemCaixa(fim - tamanhoBloco, "TAG"))
         fim -= tamanhoBloco;
     const auto le32 = [&](std::int64_t pos) {
@@ -91,6 +95,7 @@ std::int64_t TypeTagV1::fimDoAudio(LeitorArquivo& leitor, std::int64_t inicio)
         return v;
     };
     for (;;) {
+        leitor.carregarParaTras(fim - 32, fim);
         std::int64_t bloco = 0;
         if (leitor.igualSemCaixa(fim - 32, "APETAGEX")) {
             // APE footer: the size counts the items and the footer; bit 31 of the flags says a
@@ -106,12 +111,19 @@ std::int64_t TypeTagV1::fimDoAudio(LeitorArquivo& leitor, std::int64_t inicio)
         } else if (leitor.igualSemCaixa(fim - 9, "LYRICSEND")) {
             // Lyrics3 v1: at most 5100 bytes of lyrics behind its begin mark.
             const std::int64_t de = std::max(inicio, fim - 9 - 5100 - 11);
-            if (de >= fim - 9)
+            const std::int64_t ate = fim - 9;
+            if (de >= ate)
                 break;
-            const qsizetype i = leitor.ler(de, fim - 9 - de).lastIndexOf("LYRICSBEGIN");
-            if (i < 0)
+            // Searched in the window: a copy of up to 5 KB for each block of a long chain would
+            // cost more than reading it.
+            leitor.carregarParaTras(de, ate);
+            std::int64_t n = 0;
+            const auto* bytes = reinterpret_cast<const char*>(leitor.trecho(de, n, ate - de));
+            const std::size_t i =
+                std::string_view(bytes ? bytes : "", std::min(n, ate - de)).rfind("LYRICSBEGIN");
+            if (i == std::string_view::npos)
                 break;
-            bloco = fim - (de + i);
+            bloco = fim - (de + std::int64_t(i));
         } else {
             break;
         }

@@ -179,6 +179,27 @@ TEST(Robustez, ReaderWindowStartsSmallAndGrowsWithoutRereading)
     EXPECT_EQ(leitor.ler(4000, 300'000), dados.mid(4000, 300'000));
 }
 
+TEST(Robustez, ReaderWalkingBackReadsEachByteAboutOnce)
+{
+    QByteArray dados(3'000'000, '\0');
+    for (qsizetype i = 0; i < dados.size(); ++i)
+        dados[i] = char((i * 7) % 253);
+    Fixture::Pasta pasta;
+    LeitorArquivo leitor;
+    leitor.abrir(pasta.escrever("a.mp3", dados));
+    // Steps back of every size, each reading bytes up to 6 KB in front of where it stands.
+    std::int64_t fim = leitor.tamanho();
+    for (std::int64_t passo = 1; fim > 0; passo = passo % 5000 + 37) {
+        leitor.carregarParaTras(fim - 6000, fim);
+        const std::int64_t de = std::max<std::int64_t>(0, fim - passo);
+        ASSERT_EQ(leitor.byte(de), static_cast<unsigned char>(dados.at(qsizetype(de))));
+        ASSERT_EQ(leitor.ler(de, fim - de), dados.mid(qsizetype(de), qsizetype(fim - de)));
+        fim = de;
+    }
+    EXPECT_GE(leitor.bytesLidos(), dados.size());
+    EXPECT_LE(leitor.bytesLidos(), dados.size() + 64 * 1024);
+}
+
 // The frame scan reads the file through growing windows that overlap a little and begin at 4 KB
 // marks; an offset on either side of a window's edge must be found like any other.
 TEST(Robustez, FrameScanFindsAFrameAroundEveryFourKilobyteMark)

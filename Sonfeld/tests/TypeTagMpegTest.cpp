@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 
 #include <Com/ErroCom.h>
+#include <Sonfeld/LeitorArquivo.h>
 #include <Sonfeld/TypeTagMpeg.h>
 
 #include <QFile>
@@ -31,6 +32,30 @@ TypeTagMpeg ler(const QString& caminho, bool avancado = false)
     TypeTagMpeg m;
     return m.ReadMpeg(caminho, avancado);
 }
+
+// MPEG-2 Layer III 32 kbit/s 22050 Hz: frames of 104 bytes, 4000 bytes a second.
+QByteArray quadros104(int n)
+{
+    Cabecalho h;
+    h.versao = 2;
+    h.indiceTaxa = 4;
+    return Fixture::quadro(h, 104).repeated(n);
+}
+
+// The blocks that taggers put behind the audio.
+QByteArray blocoV1Curto()
+{
+    return Fixture::blocoV1("t", "a", "b", "1999", "", 1, 1);
+}
+// An APE footer, version 2000: the size counts the items and the footer.
+QByteArray rodapeApe(std::uint8_t tamanho, bool comCabecalho)
+{
+    return QByteArray("APETAGEX") + QByteArray("\xD0\x07\0\0", 4) + char(tamanho) +
+           QByteArray(7, '\0') +
+           (comCabecalho ? QByteArray("\0\0\0\x80", 4) : QByteArray(4, '\0')) + QByteArray(8, '\0');
+}
+const QByteArray lyrics3v1 = "LYRICSBEGINla la laLYRICSEND";
+const QByteArray lyrics3v2 = "LYRICSBEGININD00002110" + QByteArray("000022LYRICS200");
 
 } // namespace
 
@@ -453,21 +478,13 @@ TEST(TypeTagMpeg, InfoHeaderMarksAConstantRateStream)
     }
 }
 
-// MPEG-2 Layer III 32 kbit/s 22050 Hz: 104-byte frames. The blocks that taggers put behind the
-// audio are no frames.
+// The blocks that taggers put behind the audio are no frames.
 TEST(TypeTagMpeg, FrameCountLeavesTheTagsAtTheEndOut)
 {
-    Cabecalho h;
-    h.versao = 2;
-    h.indiceTaxa = 4;
-    const QByteArray audio = Fixture::quadro(h, 104).repeated(117);
-    const QByteArray v1 = Fixture::blocoV1("t", "a", "b", "1999", "", 1, 1);
-    QByteArray ape = QByteArray("APETAGEX") + QByteArray("\xD0\x07\0\0", 4); // version 2000
-    ape += QByteArray("\x30\0\0\0", 4) + QByteArray(4, '\0'); // 16 bytes of items + footer
-    ape += QByteArray("\0\0\0\x80", 4) + QByteArray(8, '\0'); // a header in front
-    const QByteArray apeInteiro = QByteArray(32, 'h') + QByteArray(16, 'i') + ape;
-    const QByteArray lyrics = "LYRICSBEGININD00002110" + QByteArray("000022LYRICS200");
-    const QByteArray lyrics1 = "LYRICSBEGINla la laLYRICSEND";
+    const QByteArray audio = quadros104(117);
+    const QByteArray v1 = blocoV1Curto();
+    // A header in front, 16 bytes of items, the footer.
+    const QByteArray apeInteiro = QByteArray(32, 'h') + QByteArray(16, 'i') + rodapeApe(0x30, true);
     struct Caso
     {
         const char* nome;
@@ -477,10 +494,12 @@ TEST(TypeTagMpeg, FrameCountLeavesTheTagsAtTheEndOut)
         {"nothing", {}},
         {"ID3v1", v1},
         {"APE and ID3v1", apeInteiro + v1},
-        {"Lyrics3 v2 and ID3v1", lyrics + v1},
-        {"Lyrics3 v2, APE and ID3v1", lyrics + apeInteiro + v1},
+        {"Lyrics3 v2 and ID3v1", lyrics3v2 + v1},
+        {"Lyrics3 v2, APE and ID3v1", lyrics3v2 + apeInteiro + v1},
+        {"APE, Lyrics3 v2 and ID3v1", apeInteiro + lyrics3v2 + v1},
+        {"APE, Lyrics3 v1 and ID3v1", apeInteiro + lyrics3v1 + v1},
         {"APE only", apeInteiro},
-        {"Lyrics3 v1 and ID3v1", lyrics1 + v1},
+        {"Lyrics3 v1 and ID3v1", lyrics3v1 + v1},
     };
     Fixture::Pasta pasta;
     for (const Caso& c : casos) {
@@ -490,6 +509,41 @@ TEST(TypeTagMpeg, FrameCountLeavesTheTagsAtTheEndOut)
         EXPECT_EQ(m.Taille(), audio.size() + c.fim.size()) << c.nome;
         EXPECT_EQ(m.Frames(), 117) << c.nome;
         EXPECT_EQ(m.Duree(), 3) << c.nome; // 12168 bytes at 4000 bytes a second
+    }
+}
+
+// Taggers write one block of each kind, but a broken or hostile file may chain thousands: the walk
+// over them must cost about one reading of the tail, not one per block.
+TEST(TypeTagMpeg, ChainedBlocksAtTheEndAreReadAboutOnce)
+{
+    const QByteArray audio = quadros104(40);
+    const QByteArray ape = rodapeApe(0x20, false); // the footer alone
+    struct Caso
+    {
+        const char* nome;
+        QByteArray bloco;
+    };
+    const Caso casos[] = {
+        {"Lyrics3 v1", lyrics3v1},
+        {"Lyrics3 v2", lyrics3v2},
+        {"APE", ape},
+        {"the three in turn", lyrics3v1 + ape + lyrics3v2},
+    };
+    Fixture::Pasta pasta;
+    for (const Caso& c : casos) {
+        for (const bool comV1 : {false, true}) {
+            const QByteArray dados =
+                audio + c.bloco.repeated(3000) + (comV1 ? blocoV1Curto() : QByteArray());
+            LeitorArquivo leitor;
+            leitor.abrir(pasta.escrever("a.mp3", dados));
+            TypeTagMpeg m;
+            m.ReadMpeg(leitor);
+            EXPECT_TRUE(m.Valid()) << c.nome << comV1;
+            EXPECT_EQ(m.Taille(), dados.size()) << c.nome << comV1;
+            EXPECT_EQ(m.Frames(), 40) << c.nome << comV1;
+            // The tail walked back once, the frames found from the front.
+            EXPECT_LE(leitor.bytesLidos(), 2 * dados.size() + 64 * 1024) << c.nome << comV1;
+        }
     }
 }
 
