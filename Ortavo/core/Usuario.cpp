@@ -43,11 +43,10 @@ void Usuario::setUsuarioExercicios(std::unique_ptr<Ortavo::UsuarioExercicios> li
 
 bool Usuario::fGravar(bool New)
 {
-    // The login asks for both and refuses either empty.
+    // The login asks for a name. A new user without a password is refused by the users window,
+    // not here: the import keeps such an old account, for an administrator to give it one.
     if (Nome.isEmpty())
         recusar(3, QStringLiteral("O nome do usuário é obrigatório."));
-    if (New && Senha.isEmpty())
-        recusar(5, QStringLiteral("A senha do novo usuário é obrigatória."));
 
     const bool senhaGravada =
         !Senha.isEmpty() && Senha == m_senhaGravada && SenhaHash::ehHash(Senha);

@@ -52,9 +52,9 @@ public:
 
     // Saves the user (hashing a Senha other than the stored one) and replaces his links, in one
     // transaction. An update that finds no row fails. Errors roll back and reach the caller
-    // unchanged. Refused, with nothing written (ErroCom ValorDePropriedadeInvalido, the column
-    // at fault as source: fNomeCampo(3) or (5)): an empty Nome, an empty Senha for a new user,
-    // a Nome that the login takes for another user's (condicaoNome; his own row excepted).
+    // unchanged. Refused, with nothing written (ErroCom ValorDePropriedadeInvalido, source
+    // fNomeCampo(3)): an empty Nome, a Nome that the login takes for another user's
+    // (condicaoNome; his own row excepted).
     bool fGravar(bool New);
     // Points the link of the current exercise's type to the next exercise of that type and
     // stores Nota, in one transaction; *Proximo gets the next ID (-1 past the last) only on

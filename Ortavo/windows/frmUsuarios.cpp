@@ -446,6 +446,14 @@ void frmUsuarios::ToolBar_Gravar(bool* Cancel)
             *Cancel = true;
             return;
         }
+        // The login refuses an empty password: a new account without one could never enter.
+        if (m_novo && senha.isEmpty()) {
+            aviso(QStringLiteral("A senha do novo usuário é obrigatória."),
+                  Utilvar::Icone::Critico);
+            TxtSenha->setFocus();
+            *Cancel = true;
+            return;
+        }
         Usuario& u = *m_usuario;
         u.Nome_Completo = txtNome->text();
         u.Nome = TxtUsuario->text();
@@ -488,13 +496,10 @@ bool frmUsuarios::avisarRecusa(std::exception_ptr erro)
     } catch (const Com::ErroCom& e) {
         if (e.numero != Com::Erros::ValorDePropriedadeInvalido)
             return false;
-        QLineEdit* campo = e.origem == Usuario::fNomeCampo(3)   ? TxtUsuario
-                           : e.origem == Usuario::fNomeCampo(5) ? TxtSenha
-                                                                : nullptr;
-        if (!campo)
+        if (e.origem != Usuario::fNomeCampo(3))
             return false;
         aviso(e.descricao, Utilvar::Icone::Critico);
-        campo->setFocus();
+        TxtUsuario->setFocus();
         return true;
     } catch (...) {
         return false;

@@ -312,6 +312,25 @@ TEST_F(Importacao, NomeEmOutraCaixaEAContaQueJaExiste)
     }
 }
 
+// An old account saved with an empty password is brought over with its start exercise and
+// score, as the rest of the run: an administrator gives it a password afterwards.
+TEST_F(Importacao, UsuarioAntigoDeSenhaVaziaEImportadoParaReceberUmaSenha)
+{
+    antigoTipico();
+    usuarioAntigo("dora", "", 1);
+
+    importar(antigo, 1);
+
+    ASSERT_EQ(importacao(), "6");
+    Usuario dora;
+    ASSERT_TRUE(dora.fCarregar2(Usuario::condicaoNome(), {"dora"}));
+    EXPECT_EQ(dora.Nota, 7.5);
+    EXPECT_EQ(dora.UsuarioExercicios().Count(), 1);
+    dora.Senha = "nova";
+    ASSERT_TRUE(dora.fGravar(false));
+    EXPECT_TRUE(Usuario().fValida("dora", "nova"));
+}
+
 TEST_F(Importacao, FalhaNosUsuariosNaoDeixaNadaEGuarda7SemMostrarASenha)
 {
     antigoTipico();

@@ -249,7 +249,7 @@ TEST_F(UsuarioBanco, Validacao)
 // The login enters the first account whose name (letter case ignored, accents kept) and
 // password match, and asks for both: a save never leaves an account it cannot tell from another
 // or never lets in.
-TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioNomeDeOutroENovoSemSenha)
+TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioENomeDeOutro)
 {
     const int aluna = inserirUsuario("aluna", SenhaHash::gerar("123", 1000));
     const int joao = inserirUsuario("JOÃO", "velha");
@@ -265,7 +265,6 @@ TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioNomeDeOutroENovoSemSenha)
         QString descricao;
     } casos[] = {
         {"novo sem nome", 0, "", "s", "Nome", "O nome do usuário é obrigatório."},
-        {"novo sem senha", 0, "bia", "", "Senha", "A senha do novo usuário é obrigatória."},
         {"novo com o nome de outro", 0, "aluna", "s", "Nome", jaExiste.arg("aluna")},
         {"novo em outra caixa", 0, "ALUNA", "s", "Nome", jaExiste.arg("aluna")},
         {"acentuado em outra caixa", 0, "joão", "s", "Nome", jaExiste.arg("JOÃO")},
@@ -274,6 +273,9 @@ TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioNomeDeOutroENovoSemSenha)
         // saved; each one stays for the cases after it
         {"sem acento é outro nome", 0, "joao", "s", "", ""},
         {"o próprio nome em outra caixa", aluna, "ALUNA", "", "", ""},
+        // The users window asks a new user for a password; the import keeps an old account
+        // that had none, for an administrator to give it one.
+        {"novo sem senha", 0, "bia", "", "", ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -307,7 +309,7 @@ TEST_F(UsuarioBanco, GravacaoRecusaNomeVazioNomeDeOutroENovoSemSenha)
         EXPECT_EQ(u.ID, idAntes);
         EXPECT_EQ(u.Senha, senhaAntes);
     }
-    EXPECT_EQ(contar("tblUsuarios"), 3);
+    EXPECT_EQ(contar("tblUsuarios"), 4);
     // Saved with the password as loaded, the renamed account keeps it.
     Usuario entra;
     ASSERT_TRUE(entra.fValida(QStringLiteral("aluna"), QStringLiteral("123")));
