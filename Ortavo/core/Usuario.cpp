@@ -14,12 +14,11 @@ namespace Ortavo {
 namespace {
 const QString kTabela = QStringLiteral("tblUsuarios");
 
-// A save that would leave an account the login cannot tell apart or never lets in; the
-// source is the column at fault, so a window can point at its field.
-[[noreturn]] void recusar(int campo, const QString& descricao)
+// A name the login could not use; the source is the name's column, so a window can point at
+// its field.
+[[noreturn]] void recusarNome(const QString& descricao)
 {
-    throw Com::ErroCom(Com::Erros::ValorDePropriedadeInvalido, Usuario::fNomeCampo(campo),
-                       descricao);
+    throw Com::ErroCom(Com::Erros::ValorDePropriedadeInvalido, Usuario::fNomeCampo(3), descricao);
 }
 } // namespace
 
@@ -46,7 +45,7 @@ bool Usuario::fGravar(bool New)
     // The login asks for a name. A new user without a password is refused by the users window,
     // not here: the import keeps such an old account, for an administrator to give it one.
     if (Nome.isEmpty())
-        recusar(3, QStringLiteral("O nome do usuário é obrigatório."));
+        recusarNome(QStringLiteral("O nome do usuário é obrigatório."));
 
     const bool senhaGravada =
         !Senha.isEmpty() && Senha == m_senhaGravada && SenhaHash::ehHash(Senha);
@@ -73,8 +72,9 @@ bool Usuario::fGravar(bool New)
         }
         Conexil::Registros outro = cnn.fExecuta(sql, valores);
         if (!outro.Eof())
-            recusar(3, QStringLiteral("Já existe um usuário com o nome \"%1\". Escolha outro nome.")
-                           .arg(Gravacao::lerTextoOpcional(outro.Valor(QStringLiteral("Nome")))));
+            recusarNome(
+                QStringLiteral("Já existe um usuário com o nome \"%1\". Escolha outro nome.")
+                    .arg(Gravacao::lerTextoOpcional(outro.Valor(QStringLiteral("Nome")))));
 
         Gravacao::gravarLinha(kTabela, campos, New, ID, QStringLiteral("Usuario - fGravar"));
         if (New)

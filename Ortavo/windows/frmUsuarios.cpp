@@ -494,9 +494,8 @@ bool frmUsuarios::avisarRecusa(std::exception_ptr erro)
     try {
         std::rethrow_exception(erro);
     } catch (const Com::ErroCom& e) {
-        if (e.numero != Com::Erros::ValorDePropriedadeInvalido)
-            return false;
-        if (e.origem != Usuario::fNomeCampo(3))
+        if (e.numero != Com::Erros::ValorDePropriedadeInvalido ||
+            e.origem != Usuario::fNomeCampo(3))
             return false;
         aviso(e.descricao, Utilvar::Icone::Critico);
         TxtUsuario->setFocus();

@@ -83,8 +83,8 @@ private:
     void ToolBar_Editar(bool* Cancel);
     void ToolBar_Excluir(bool* Cancel);
     void ToolBar_Gravar(bool* Cancel);
-    // A save the record refused for a field the user can mend: told in the window's words,
-    // the focus on that field. False for any other error.
+    // A save the record refused for its name: told in the window's words, the focus on the
+    // name. False for any other error.
     bool avisarRecusa(std::exception_ptr erro);
     void ToolBar_Procurar(bool* Cancel, QString* pBusca);
 
